@@ -1,0 +1,55 @@
+#pragma once
+
+#include "effects/EffectControls.h"
+#include "effects/VnFxProcessorBase.h"
+
+/** The life cycle of an effect that runs one engine per channel. The effect adds setParameter() and process().
+
+    An Engine is constructed from a sample rate and has setSampleRate(), growBuffers() and reset().
+*/
+template <typename Engine>
+class EnginePairProcessor : public VnFxProcessorBase
+{
+public:
+    EnginePairProcessor() { init(); }
+
+    void init() final
+    {
+        engineLeft = std::make_unique<Engine> (sampleRate);
+        engineRight = std::make_unique<Engine> (sampleRate);
+    }
+
+    void reset() override
+    {
+        forEachEngine ([] (Engine& engine) { engine.reset(); });
+    }
+
+protected:
+    template <typename Function>
+    void forEachEngine (Function&& function)
+    {
+        function (*engineLeft);
+        function (*engineRight);
+    }
+
+    /** Runs each engine on its channel; `extra` goes to both. */
+    template <typename... Extra>
+    void processEngines (juce::AudioBuffer<float>& buffer, int numSamples, Extra... extra)
+    {
+        makeRoomFor (numSamples);
+        engineLeft->process (buffer.getWritePointer (0), numSamples, extra...);
+        engineRight->process (buffer.getWritePointer (1), numSamples, extra...);
+    }
+
+    void sampleRateChanged() override
+    {
+        forEachEngine ([this] (Engine& engine) { engine.setSampleRate (sampleRate); });
+    }
+
+    void growBuffers (int numSamples) override
+    {
+        forEachEngine ([=] (Engine& engine) { engine.growBuffers (numSamples); });
+    }
+
+    std::unique_ptr<Engine> engineLeft, engineRight;
+};

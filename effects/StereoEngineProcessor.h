@@ -1,0 +1,31 @@
+#pragma once
+
+#include "effects/EffectControls.h"
+#include "effects/VnFxProcessorBase.h"
+
+/** The life cycle of an effect whose one engine takes both channels. The effect adds setParameter().
+
+    An Engine is constructed from a sample rate and has setSampleRate(), growBuffers(), reset() and
+    process (left, right, numSamples).
+*/
+template <typename Engine>
+class StereoEngineProcessor : public VnFxProcessorBase
+{
+public:
+    StereoEngineProcessor() { init(); }
+
+    void init() final { engine = std::make_unique<Engine> (sampleRate); }
+    void reset() override { engine->reset(); }
+
+    void process (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&, int numSamples) override
+    {
+        makeRoomFor (numSamples);
+        engine->process (buffer.getWritePointer (0), buffer.getWritePointer (1), numSamples);
+    }
+
+protected:
+    void sampleRateChanged() override { engine->setSampleRate (sampleRate); }
+    void growBuffers (int numSamples) override { engine->growBuffers (numSamples); }
+
+    std::unique_ptr<Engine> engine;
+};

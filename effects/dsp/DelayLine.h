@@ -1,0 +1,110 @@
+#pragma once
+
+#include "effects/dsp/Approximations.h"
+#include "effects/dsp/ZeroPages.h"
+
+#include <juce_core/juce_core.h>
+
+/** A ring of samples. A sample loop reads and writes it through a Head. */
+class DelayLine
+{
+public:
+    /** Builds an empty ring of floor (seconds x sampleRate) samples. */
+    DelayLine (float sampleRate, double lengthSeconds) : seconds (lengthSeconds) { setSampleRate (sampleRate); }
+
+    /** Builds the ring anew, so not for the audio thread. */
+    void setSampleRate (float sampleRate);
+
+    /** Empties the ring, touching only what has been written. */
+    void clear() noexcept;
+
+    /** The two samples on either side of a fractional delay. */
+    struct Neighbours
+    {
+        float newer, older;
+        float newerWeight;
+    };
+
+    /** Holds the ring's write position in a register for the length of a sample loop. */
+    class Head
+    {
+    public:
+        explicit Head (DelayLine& owner) noexcept
+            : line (owner), samples (owner.pages.data()), length (owner.length), position (owner.writePosition)
+        {
+        }
+
+        ~Head() { line.writePosition = position; }
+
+        void write (float x) noexcept
+        {
+            samples[position] = x;
+
+            if (++position == length)
+            {
+                position = 0;
+                line.hasWrapped = true;
+            }
+        }
+
+        /** The sample written `delay` writes ago, from 1 to the ring's length. */
+        float at (int delay) const noexcept
+        {
+            jassert (delay >= 0 && delay <= length);
+            const auto index = position - delay;
+            return samples[index < 0 ? index + length : index];
+        }
+
+        Neighbours around (float delaySamples) const noexcept
+        {
+            // A ramp that another thread retargets in mid-step can overshoot for a block.
+            const auto delay = std::min ((float) (length - 1), std::max (0.0f, delaySamples));
+            const auto whole = (int) delay;
+            return { at (whole), at (whole + 1), 1.0f - (delay - (float) whole) };
+        }
+
+        /** Reads with linear interpolation, for a read position that moves too fast for an AllpassTap. */
+        float readLinear (float delaySamples) const noexcept
+        {
+            const auto [newer, older, a] = around (delaySamples);
+            return a * newer + (1.0f - a) * older;
+        }
+
+    private:
+        DelayLine& line;
+        float* const samples;
+        const int length;
+        int position;
+
+        JUCE_DECLARE_NON_COPYABLE (Head)
+    };
+
+private:
+    const double seconds;
+    ZeroPages pages;
+    int length = 0;
+    int writePosition = 0;
+    bool hasWrapped = false;
+};
+
+/** A fractional read of a DelayLine by first-order all-pass interpolation, which keeps the treble of an echo. */
+class AllpassTap
+{
+public:
+    float read (const DelayLine::Head& line, float delaySamples) noexcept
+    {
+        // At a whole number of samples the coefficient would be 1, and the all-pass would ring at Nyquist for ever.
+        constexpr float largestCoefficient = 0.999f;
+
+        const auto [newer, older, weight] = line.around (delaySamples);
+        const auto a = std::min (weight, largestCoefficient);
+        const auto y = a * newer + older - a * state;
+        state = y + antiDenormal;
+        return y;
+    }
+
+    void reset() noexcept { state = 0.0f; }
+
+private:
+    float state = 0.0f;
+};

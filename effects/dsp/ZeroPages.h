@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+/** Zeroed samples straight from the operating system, which take up no memory until they are written.
+
+    Every slot holds the delay lines of all its effects, over 200 MB an instance, and most are never used. The heap is
+    no alternative: it hands out recycled blocks, which must be filled with zeros.
+*/
+class ZeroPages
+{
+public:
+    ZeroPages() = default;
+
+    /** Throws std::bad_alloc if the address space has run out. */
+    explicit ZeroPages (int numSamples);
+
+    float* data() const noexcept { return samples.get(); }
+
+private:
+    struct Release
+    {
+        void operator() (float*) const noexcept;
+        std::size_t numBytes;
+    };
+
+    std::unique_ptr<float, Release> samples;
+};
