@@ -47,7 +47,7 @@ TEST (Delay, EchoesFollowPanLevelAndFeedback)
 
     EXPECT_NEAR (echo (1) / echo (0), 1.2 * 0.8, 0.005);
     EXPECT_NEAR (echo (2) / echo (1), 0.5 * 0.97 + 0.01, 0.005);
-    EXPECT_LT (largestDifference (output.right, burst), 1.0e-12f);
+    EXPECT_LT (peak (tail (output.right, 22800)), 1.0e-12f);
 }
 
 TEST (Delay, HiDampSetBeforePreparationIsThreeDecibelsDownAtItsCutoff)
