@@ -64,7 +64,7 @@ juce::Font EmbeddedFonts::bold (float height)
 
 juce::Font EmbeddedFonts::boldItalic (float height)
 {
-    return { "Robot Bold Italic", height, juce::Font::bold };
+    return { "Robot Bold Italic", height, juce::Font::italic };
 }
 
 juce::Font EmbeddedFonts::handwritten (float height)
