@@ -1,0 +1,63 @@
+#pragma once
+
+#include "core/engine/Kestrune_EngineMain.h"
+#include "core/parameters/VnParamBase.h"
+#include "core/state/PluginSettingState.h"
+
+/** The one object per instance that the host talks to. It joins the parameters, the settings and the engine.
+
+    processBlock() runs on the audio thread, parameterChanged() on whichever thread changed the parameter, and the
+    state may be saved and loaded on any thread.
+*/
+class KestruneAudioProcessor final : public juce::AudioProcessor,
+                                     public VnParamBase,
+                                     public Kestrune_AudioProcessorStates
+{
+public:
+    KestruneAudioProcessor();
+    ~KestruneAudioProcessor() override;
+
+    const juce::String getName() const override { return "Kestrune"; }
+    double getTailLengthSeconds() const override { return 0.0; }
+    bool acceptsMidi() const override { return true; }
+    bool producesMidi() const override { return false; }
+    bool isBusesLayoutSupported (const BusesLayout&) const override;
+
+    void prepareToPlay (double sampleRate, int samplesPerBlock) override;
+    void releaseResources() override {}
+    void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    using juce::AudioProcessor::processBlock;
+
+    /** Defined in plugin/, so that the core knows nothing of the editor. */
+    bool hasEditor() const override;
+    juce::AudioProcessorEditor* createEditor() override;
+
+    int getNumPrograms() override { return 1; }
+    int getCurrentProgram() override { return 0; }
+    void setCurrentProgram (int) override {}
+    const juce::String getProgramName (int) override { return {}; }
+    void changeProgramName (int, const juce::String&) override {}
+
+    void getStateInformation (juce::MemoryBlock&) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+
+    /** The whole state, as the host's projects and the preset files hold it. */
+    std::unique_ptr<juce::XmlElement> createStateXml();
+
+    /** Has taken effect when it returns. An element with another tag, or none, changes nothing. */
+    void applyStateXml (const juce::XmlElement*);
+
+    MeterLevels getMeterLevels() noexcept { return engine->getMeterLevels(); }
+
+private:
+    void parameterChanged (const juce::String& parameterID, float value) override;
+    void applySlotOrder (int band) override;
+
+    void writeStateToXml (juce::XmlElement&);
+    void loadParameters (const juce::XmlElement&);
+
+    const std::unique_ptr<Kestrune_EngineMain> engine;
+    bool firstBlockDone = false;
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KestruneAudioProcessor)
+};

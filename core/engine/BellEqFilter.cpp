@@ -1,0 +1,42 @@
+#include "core/engine/BellEqFilter.h"
+
+BellEqFilter::BellEqFilter (float sampleRate, float quality) noexcept : q (quality), frequency (sampleRate, 4000.0f)
+{
+    setSampleRate (sampleRate);
+}
+
+void BellEqFilter::setSampleRate (float sampleRate) noexcept
+{
+    inverseRate = 1.0f / sampleRate;
+    frequency.setSampleRate (sampleRate);
+    coefficientsDirty = true;
+}
+
+void BellEqFilter::setGain (float decibels) noexcept
+{
+    gainQuarter = decibels / 40.0f;
+    coefficientsDirty = true;
+}
+
+void BellEqFilter::setFrequency (float centreHz) noexcept
+{
+    frequency.setTargetValue (centreHz);
+    coefficientsDirty = true;
+}
+
+BellEqFilter::Section& BellEqFilter::advance() noexcept
+{
+    if (coefficientsDirty.exchange (false) || frequency.isSmoothing())
+    {
+        const auto A = (float) std::pow (10.0, (double) gainQuarter);
+        const auto k = 1.0f / (q * A);
+        const auto g = tanApprox (juce::MathConstants<float>::pi * frequency.getNextValue() * inverseRate);
+
+        section.m1 = (A * A - 1.0f) * k;
+        section.a1 = 1.0f / (1.0f + g * (g + k));
+        section.a2 = g * section.a1;
+        section.a3 = g * g * section.a1;
+    }
+
+    return section;
+}

@@ -1,0 +1,281 @@
+#include "core/parameters/VnParamBase.h"
+
+#include "core/parameters/ParamDefinitionTable.h"
+#include "core/parameters/ThreadSafeValue.h"
+#include "effects/EffectList.h"
+
+namespace
+{
+constexpr float notRestored = -1.0f;
+constexpr int resendAfterRecallMs = 40;
+} // namespace
+
+VnParamBase::VnParamBase()
+    : history (
+        ParamDefinitionTable::get().getDefaultValues(), [this] { return getParameterValues(); },
+        [this] (const ParameterValues& values) { restoreUndoStep (values); })
+{
+    for (auto& value : restoredValues)
+        value = notRestored;
+
+    for (auto& order : slotOrderValues)
+        order.referTo (makeThreadSafeValue (SlotOrder::natural));
+}
+
+void VnParamBase::createParameters (juce::AudioProcessor& processor)
+{
+    using State = juce::AudioProcessorValueTreeState;
+    const auto& definitions = ParamDefinitionTable::get();
+    valueTreeState = std::make_unique<State> (processor, nullptr);
+
+    for (int i = 0; i < numParameters; ++i)
+    {
+        const auto& id = definitions.getId (i);
+        auto* parameter = valueTreeState->createAndAddParameter (std::make_unique<State::Parameter> (
+            juce::ParameterID { id, 1 }, definitions.getName (i), definitions.getRange (i),
+            definitions.getDefaultValue (i),
+            juce::AudioProcessorValueTreeStateParameterAttributes().withLabel (definitions.getLabel (i))));
+
+        parameters[(size_t) i] = parameter;
+        parameter->addListener (this);
+        valueTreeState->addParameterListener (id, this);
+        parameterChanged (id, definitions.getDefaultValue (i));
+    }
+
+    valueTreeState->state = juce::ValueTree ("Kestrune");
+}
+
+//==============================================================================
+float VnParamBase::getParameterValue (int index) const
+{
+    return parameters[(size_t) index]->getValue();
+}
+
+ParameterValues VnParamBase::getParameterValues() const
+{
+    ParameterValues values;
+    std::transform (parameters.begin(), parameters.end(), values.begin(), [] (auto* p) { return p->getValue(); });
+    return values;
+}
+
+void VnParamBase::setParameterValue (int index, float value)
+{
+    // Not through the value tree, which lags and would drop a write of the stale value that it holds.
+    if (value != getParameterValue (index))
+        parameters[(size_t) index]->setValueNotifyingHost (value);
+}
+
+int VnParamBase::getEffectType (SlotAddress slot) const
+{
+    return (int) parameters[(size_t) slot.typeIndex()]->convertFrom0to1 (getParameterValue (slot.typeIndex()));
+}
+
+void VnParamBase::setEffectType (SlotAddress slot, int type)
+{
+    setParameterValue (slot.typeIndex(), (float) type / (float) EffectType::highestValue);
+}
+
+//==============================================================================
+void VnParamBase::restoreParameterValue (int index, float value)
+{
+    const auto& parameter = *parameters[(size_t) index];
+    restoredValues[(size_t) index] = parameter.convertTo0to1 (parameter.convertFrom0to1 (value));
+    setParameterValue (index, value);
+}
+
+void VnParamBase::restoreParameterValues (const ParameterValues& values)
+{
+    for (int i = 0; i < numParameters; ++i)
+        restoreParameterValue (i, values[(size_t) i]);
+}
+
+bool VnParamBase::isRestored (int index) const
+{
+    return loadNotification || restoredValues[(size_t) index] == getParameterValue (index);
+}
+
+void VnParamBase::parameterValueChanged (int index, float)
+{
+    if (auto& restored = restoredValues[(size_t) index]; restored != getParameterValue (index))
+        restored = notRestored;
+}
+
+//==============================================================================
+void VnParamBase::resendParameter (int index)
+{
+    // Should automation overtake the re-send, the effect must still end up with the newer value.
+    for (auto sent = -1.0f, value = getParameterValue (index); std::islessgreater (value, sent);
+         value = getParameterValue (index))
+    {
+        parameterChanged (parameterId (index), value);
+        sent = value;
+    }
+}
+
+void VnParamBase::resendSlotValues (SlotAddress slot)
+{
+    // Knobs and buttons alternate. The order is audible: a delay keeps the feedback dip that was asked for last.
+    for (int knob = 0; knob < EffectControls::numKnobs; ++knob)
+    {
+        resendParameter (slot.controlIndex (knob));
+
+        if (knob < EffectControls::numButtons)
+            resendParameter (slot.controlIndex (EffectControls::button1 + knob));
+    }
+}
+
+void VnParamBase::resendAllSlotValues()
+{
+    for (const auto slot : SlotAddress::all)
+        if (getEffectType (slot) != EffectType::none)
+            resendSlotValues (slot);
+}
+
+void VnParamBase::resendAllSlotValues (int delayMs)
+{
+    // An offline render can be seconds into the song before a timer fires.
+    resendAllSlotValues();
+    startTimer (resendTimer, delayMs);
+}
+
+//==============================================================================
+void VnParamBase::restoreUndoStep (const ParameterValues& values)
+{
+    const auto before = getParameterValues();
+    restoreParameterValues (values);
+
+    for (const auto slot : SlotAddress::all)
+        if (const auto type = (size_t) slot.typeIndex(); values[type] != before[type])
+            resendSlotValues (slot);
+}
+
+void VnParamBase::beginUndoTransaction()
+{
+    // A drag is one step, however long the mouse rests on the way.
+    if (openGestures.none())
+        history.closeStep();
+}
+
+void VnParamBase::parameterGestureChanged (int index, bool isStarting)
+{
+    openGestures[(size_t) index] = isStarting;
+    restartUndoTimer();
+}
+
+void VnParamBase::endOpenGestures()
+{
+    for (size_t i = 0; i < parameters.size(); ++i)
+        if (openGestures[i])
+            parameters[i]->endChangeGesture();
+}
+
+//==============================================================================
+void VnParamBase::setBandSolo (int band, bool on)
+{
+    const auto setOtherBands = [&] (BandControl control, float value)
+    {
+        for (int other = 0; other < numBands; ++other)
+            if (other != band)
+                setParameterValue (ParameterIndex::ofBand (other, control), value);
+    };
+
+    if (on)
+    {
+        setParameterValue (ParameterIndex::ofBand (band, BandControl::mute), 0.0f);
+        setOtherBands (BandControl::solo, 0.0f);
+    }
+
+    setOtherBands (BandControl::mute, on ? 1.0f : 0.0f);
+}
+
+void VnParamBase::setBandMute (int band, bool on)
+{
+    if (on)
+        setParameterValue (ParameterIndex::ofBand (band, BandControl::solo), 0.0f);
+}
+
+void VnParamBase::setSlotOrder (int band, int code)
+{
+    const juce::ScopedLock scopedLock (slotOrderLock);
+    slotOrderValues[(size_t) band] = SlotOrder::validated (code);
+    applySlotOrder (band);
+}
+
+void VnParamBase::resetSlotOrders()
+{
+    for (int band = 0; band < numBands; ++band)
+    {
+        setSlotOrder (band, SlotOrder::natural);
+
+        for (const auto snapshot : { snapshotA, snapshotB })
+            setSnapshotSlotOrder (snapshot, band, SlotOrder::natural);
+    }
+}
+
+void VnParamBase::initializeAllParameters()
+{
+    for (const auto slot : SlotAddress::all)
+        setEffectType (slot, EffectType::none);
+
+    restoreParameterValues (ParamDefinitionTable::get().getDefaultValues());
+    resetSlotOrders();
+}
+
+//==============================================================================
+Snapshot VnParamBase::captureLiveState() const
+{
+    return { getParameterValues(), { getSlotOrder (0), getSlotOrder (1), getSlotOrder (2) } };
+}
+
+void VnParamBase::switchSnapshot (int targetIndex)
+{
+    setSnapshotIndex (targetIndex);
+    const auto target = getSnapshotIndex();
+    setSnapshot (target == snapshotA ? snapshotB : snapshotA, captureLiveState());
+
+    const auto recalled = getSnapshot (target);
+    restoreParameterValues (recalled.values);
+
+    for (int band = 0; band < numBands; ++band)
+        if (const auto code = recalled.slotOrders[(size_t) band]; code != Snapshot::keepSlotOrder)
+            setSlotOrder (band, code);
+
+    resendAllSlotValues (resendAfterRecallMs);
+}
+
+void VnParamBase::copySnapshot()
+{
+    const auto live = captureLiveState();
+    setSnapshot (snapshotA, live);
+    setSnapshot (snapshotB, live);
+}
+
+void VnParamBase::initializeSnapshots()
+{
+    setSnapshot (snapshotA, Snapshot::defaults());
+    setSnapshot (snapshotB, Snapshot::defaults());
+}
+
+//==============================================================================
+void VnParamBase::timerCallback (int timerId)
+{
+    stopTimer (timerId);
+
+    switch (timerId)
+    {
+        case resendTimer:
+            resendAllSlotValues();
+            loadNotification = false;
+            break;
+
+        case undoTimer: beginUndoTransaction(); break;
+        case busyTimer: stateBusy = false; break;
+        case pasteTimer: loadNotification = false; break;
+    }
+}
+
+void VnParamBase::stopAllTimers()
+{
+    for (const auto timerId : { resendTimer, undoTimer, busyTimer, pasteTimer })
+        stopTimer (timerId);
+}

@@ -1,0 +1,122 @@
+#pragma once
+
+#include "core/parameters/ParameterHistory.h"
+#include "core/parameters/SlotOrder.h"
+#include "core/state/VnAB_CompareHandler.h"
+
+#include <juce_audio_processors/juce_audio_processors.h>
+
+#include <bitset>
+
+/** The parameter side of the processor: access by index, undo, solo and mute, slot orders and the A/B snapshots.
+
+    Reading and writing parameters and slot orders is safe on any thread, since a host may load and save on any.
+    Everything else belongs to the message thread. No lock of ours is held while the host is told of a change.
+*/
+class VnParamBase : public juce::AudioProcessorValueTreeState::Listener,
+                    public VnAB_CompareHandler,
+                    public juce::MultiTimer,
+                    private juce::AudioProcessorParameter::Listener
+{
+public:
+    VnParamBase();
+
+    juce::AudioProcessorValueTreeState& getValueTreeState() noexcept { return *valueTreeState; }
+
+    /** Values by index are normalised: an effect type is its number divided by 28. */
+    float getParameterValue (int index) const;
+    ParameterValues getParameterValues() const;
+    void setParameterValue (int index, float value);
+
+    /** The type that a slot plays, from 0 to EffectType::highestValue. */
+    int getEffectType (SlotAddress) const;
+    void setEffectType (SlotAddress, int type);
+
+    /** Hands all nine controls to the slot's effect, which hears of a control only while it is the chosen one. */
+    void resendSlotValues (SlotAddress);
+
+    /** True while a parameter stands where a load, an A/B recall, an undo or a redo has put it, and while
+        loadNotification is up. The editor then must not answer the change with type defaults or the solo rules.
+    */
+    bool isRestored (int index) const;
+
+    void undo() { history.undo(); }
+    void redo() { history.redo(); }
+
+    /** Ends the drags that a closing editor leaves unfinished. */
+    void endOpenGestures();
+
+    /** Solo is exclusive and works through the mutes. Neither call writes the switch that was clicked. */
+    void setBandSolo (int band, bool on);
+    void setBandMute (int band, bool on);
+
+    int getSlotOrder (int band) const { return slotOrderValues[(size_t) band].getValue(); }
+    juce::Value getSlotOrderValue (int band) const { return slotOrderValues[(size_t) band]; }
+
+    /** Takes effect in the band's strip at once. A code that does not name every slot once counts as 12345. */
+    void setSlotOrder (int band, int code);
+
+    /** Puts every parameter and slot order back to its default. */
+    void initializeAllParameters();
+
+    void switchSnapshot (int targetIndex) override;
+    void copySnapshot() override;
+    void initializeSnapshots() override;
+
+    /** True while the state is being saved and for a moment after a load; the compare button is then ignored. */
+    bool isStateBusy() const noexcept { return stateBusy; }
+
+    /** Called before a preset file is applied; the flag comes down once the slot values have been sent again. */
+    void raiseLoadNotification() noexcept { loadNotification = true; }
+
+    /** The multi-timer's jobs. Each runs once per start. */
+    enum TimerId
+    {
+        resendTimer = 0,
+        undoTimer = 1,
+        busyTimer = 2,
+        pasteTimer = 4
+    };
+
+    void timerCallback (int timerId) override;
+
+protected:
+    /** Creates the value-tree state and the parameters, and passes every default to parameterChanged(). */
+    void createParameters (juce::AudioProcessor&);
+
+    /** Hands the band's slot order to its strip. */
+    virtual void applySlotOrder (int band) = 0;
+
+    /** Writes a stored value back, so that isRestored() holds for it. */
+    void restoreParameterValue (int index, float value);
+
+    /** Sends every slot's values to its effect, now and once more after delayMs. */
+    void resendAllSlotValues (int delayMs);
+
+    /** A pause of 50 ms after the last change ends an undo step. */
+    void restartUndoTimer() { startTimer (undoTimer, 50); }
+    void stopAllTimers();
+
+    std::atomic<bool> stateBusy { false };
+
+private:
+    void parameterValueChanged (int index, float) override;
+    void parameterGestureChanged (int index, bool isStarting) override;
+
+    void restoreParameterValues (const ParameterValues&);
+    void restoreUndoStep (const ParameterValues&);
+    void resendParameter (int index);
+    void resendAllSlotValues();
+    void beginUndoTransaction();
+    void resetSlotOrders();
+    Snapshot captureLiveState() const;
+
+    std::unique_ptr<juce::AudioProcessorValueTreeState> valueTreeState;
+    std::array<juce::RangedAudioParameter*, numParameters> parameters {};
+    std::array<std::atomic<float>, numParameters> restoredValues;
+    std::bitset<numParameters> openGestures;
+    ParameterHistory history;
+    std::array<juce::Value, numBands> slotOrderValues;
+    juce::CriticalSection slotOrderLock;
+    bool loadNotification = false;
+};

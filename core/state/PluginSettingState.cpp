@@ -1,0 +1,108 @@
+#include "core/state/PluginSettingState.h"
+
+#include "core/parameters/ThreadSafeValue.h"
+#include "core/state/XmlStorage.h"
+
+namespace
+{
+constexpr auto locationAttribute = "presetLocation";
+constexpr auto widthAttribute = "window_width";
+constexpr auto heightAttribute = "window_height";
+
+juce::File settingsFile()
+{
+    return juce::File::getSpecialLocation (juce::File::userApplicationDataDirectory)
+        .getChildFile ("Vornkel/Kestrune.settings");
+}
+
+void writeWithSize (juce::XmlElement& root, int width, int height)
+{
+    root.setAttribute (widthAttribute, width);
+    root.setAttribute (heightAttribute, height);
+
+    // The settings are a convenience: where they cannot be written, those in memory serve.
+    juce::ignoreUnused (XmlStorage::writeFile (root, settingsFile()));
+}
+} // namespace
+
+PluginSettingState::PluginSettingState() : presetName (makeThreadSafeValue ("Preset")) {}
+
+void PluginSettingState::loadSettings()
+{
+    if (! settingsFile().exists())
+        return createDefaultSettings();
+
+    const auto root = XmlStorage::readFile (settingsFile());
+
+    if (root == nullptr)
+        return;
+
+    presetLocation = root->getStringAttribute (locationAttribute);
+
+    if (root->getDoubleAttribute (widthAttribute) > 0.0)
+        setWindowSize (root->getIntAttribute (widthAttribute), root->getIntAttribute (heightAttribute));
+    else
+        writeWithSize (*root, defaultWindowWidth, defaultWindowHeight);
+}
+
+void PluginSettingState::saveSettings()
+{
+    if (! settingsFile().exists())
+        return createDefaultSettings();
+
+    // Read again, to keep any attributes that another version has put there.
+    auto root = XmlStorage::readFile (settingsFile());
+
+    if (root == nullptr)
+        root = std::make_unique<juce::XmlElement> (XmlStorage::rootTag);
+
+    root->setAttribute (locationAttribute, presetLocation);
+    writeWithSize (*root, windowWidth, windowHeight);
+}
+
+void PluginSettingState::createDefaultSettings()
+{
+    presetLocation = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory)
+                         .getChildFile ("Vornkel/Kestrune")
+                         .getFullPathName();
+
+    juce::XmlElement root (XmlStorage::rootTag);
+    root.setAttribute (locationAttribute, presetLocation);
+    writeWithSize (root, defaultWindowWidth, defaultWindowHeight);
+}
+
+std::unique_ptr<juce::FileChooser> PluginSettingState::choosePresetFolder()
+{
+    auto chooser = std::make_unique<juce::FileChooser> ("Select Preset Folder of Kestrune",
+                                                        getPresetLocation().getParentDirectory());
+
+    chooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectDirectories,
+                          [this] (const juce::FileChooser& dialog)
+                          {
+                              if (dialog.getResult() != juce::File())
+                                  setPresetLocation (dialog.getResult());
+                          });
+
+    return chooser;
+}
+
+juce::File PluginSettingState::getPresetLocation() const
+{
+    return juce::File::isAbsolutePath (presetLocation) ? juce::File (presetLocation) : juce::File();
+}
+
+void PluginSettingState::setPresetLocation (const juce::File& folder)
+{
+    presetLocation = folder.getFullPathName();
+    saveSettings();
+}
+
+void PluginSettingState::setWindowSize (int width, int height)
+{
+    if (width == windowWidth)
+        return;
+
+    windowWidth = width;
+    windowHeight = height;
+    saveSettings();
+}

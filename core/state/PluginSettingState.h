@@ -1,0 +1,57 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** What the plug-in remembers for the user, across instances, in its settings file: the preset folder and the
+    window's size. It also keeps track of this instance's current preset.
+
+    Message thread only, but for the preset name, which travels with the state.
+*/
+class PluginSettingState
+{
+public:
+    static constexpr int defaultWindowWidth = 943, defaultWindowHeight = 589;
+
+    PluginSettingState();
+    virtual ~PluginSettingState() = default;
+
+    /** Reads the file, or creates it with the defaults. An unreadable one is replaced at the next save. */
+    void loadSettings();
+
+    /** Opens a dialog and saves the folder chosen in it. Deleting the returned object closes it without effect. */
+    [[nodiscard]] std::unique_ptr<juce::FileChooser> choosePresetFolder();
+
+    /** juce::File() if there is none. */
+    juce::File getPresetLocation() const;
+    void setPresetLocation (const juce::File& folder);
+
+    int getWindowWidth() const noexcept { return windowWidth; }
+    int getWindowHeight() const noexcept { return windowHeight; }
+
+    /** Saves a new size. Only the width is compared, since the window keeps its proportions. */
+    void setWindowSize (int width, int height);
+
+    const juce::File& getCurrentPresetFile() const noexcept { return currentPresetFile; }
+    void setCurrentPresetFile (const juce::File& file) { currentPresetFile = file; }
+
+    const juce::File& getLastPresetFolder() const noexcept { return lastPresetFolder; }
+    void setLastPresetFolder (const juce::File& folder) { lastPresetFolder = folder; }
+
+    juce::String getPresetName() const { return presetName.toString(); }
+    juce::Value getPresetNameValue() const { return presetName; }
+    void setPresetName (const juce::String& name) { presetName = name; }
+
+private:
+    void saveSettings();
+    void createDefaultSettings();
+
+    juce::File currentPresetFile, lastPresetFolder;
+    juce::Value presetName;
+    juce::String presetLocation;
+    int windowWidth = defaultWindowWidth, windowHeight = defaultWindowHeight;
+};
+
+/** The settings as Kestrune's processor holds them. */
+class Kestrune_AudioProcessorStates : public PluginSettingState
+{
+};

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+/** XML as the host's projects, the presets and the settings file hold it. What is read may be damaged or hostile:
+    the readers return nullptr for whatever they cannot parse safely.
+*/
+namespace XmlStorage
+{
+/** The root tag of the state and of the settings file. */
+constexpr auto rootTag = "KESTRUNE";
+
+/** Whether an element carries the root tag, in any letter case. */
+bool hasRootTag (const juce::XmlElement*);
+
+/** JUCE's binary form: a magic number, a length, the element on one line without a header, and a zero byte. */
+void writeBlob (const juce::XmlElement&, juce::MemoryBlock& destination);
+std::unique_ptr<juce::XmlElement> readBlob (const void* data, int numBytes);
+
+/** Writes a UTF-8 document beside the file and then replaces it, creating the folder if need be. On failure the old
+    file is as it was.
+*/
+[[nodiscard]] bool writeFile (const juce::XmlElement&, const juce::File&);
+std::unique_ptr<juce::XmlElement> readFile (const juce::File&);
+} // namespace XmlStorage

@@ -1,0 +1,71 @@
+#include "tests/support/AllocationCount.h"
+#include "tests/support/ProcessorRig.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+TEST (Processor, StartsWithNoTimerRunningAndNothingToUndo)
+{
+    KestruneAudioProcessor processor;
+
+    for (int timerId = 0; timerId <= 4; ++timerId)
+        EXPECT_FALSE (processor.isTimerRunning (timerId));
+
+    processor.undo();
+    EXPECT_EQ (processor.getParameterValues(), ParamDefinitionTable::get().getDefaultValues());
+}
+
+TEST (Processor, CopiesAMonoInputAndIgnoresWhatLiesInUnusedChannels)
+{
+    const auto input = noise (4800), rubbish = noise (4800, 1.0f, 2);
+    const auto renderWithInputs = [&] (const juce::AudioChannelSet& inputs)
+    {
+        ProcessorRig rig;
+        EXPECT_TRUE (rig.processor.setChannelLayoutOfBus (true, 0, inputs));
+        return rig.render ({ input, rubbish });
+    };
+
+    EXPECT_EQ (renderWithInputs (juce::AudioChannelSet::mono()), ProcessorRig().render (input));
+    EXPECT_EQ (renderWithInputs (juce::AudioChannelSet::disabled()), StereoSignal (silence (4800)));
+}
+
+TEST (Processor, TakesEmptyBlocksAndBlocksLongerThanAnnounced)
+{
+    const ProcessorRig::Settings settings { { "midband_fxslot1", ProcessorRig::typeValue (EffectType::chorus) } };
+    ProcessorRig announced (settings, 48000.0, 5000), surprised (settings, 48000.0, 64);
+    juce::MidiBuffer midi;
+    juce::AudioBuffer<float> empty (2, 0);
+    surprised.processor.processBlock (empty, midi);
+
+    const auto input = noise (10000);
+    EXPECT_EQ (renderInBlocks (input, 5000, [&] (auto& block) { surprised.processor.processBlock (block, midi); }),
+               announced.render (input));
+}
+
+TEST (Processor, BlocksAndAutomationAllocateNothing)
+{
+    ProcessorRig rig ({}, 48000.0, 1024);
+    juce::AudioBuffer<float> block (2, 1024);
+    juce::MidiBuffer midi;
+    juce::Random random (1);
+    const auto input = noise (1024);
+
+    const auto automateAndPlay = [&]
+    {
+        for (int round = 0; round < 100; ++round)
+        {
+            for (auto* parameter : rig.processor.getParameters())
+                parameter->setValueNotifyingHost (random.nextBool() ? random.nextFloat() : 0.0f);
+
+            for (const auto channel : { 0, 1 })
+                block.copyFrom (channel, 0, input.data(), 1024);
+
+            rig.processor.processBlock (block, midi);
+        }
+    };
+
+    EXPECT_EQ (countAllocations (automateAndPlay), 0);
+    EXPECT_GT (countAllocations ([&] { rig.save(); }), 0) << "the counter itself is out of order";
+}
+} // namespace

@@ -1,0 +1,247 @@
+#include "tests/support/ProcessorRig.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+namespace
+{
+constexpr auto overDrive = ProcessorRig::typeValue (EffectType::overDrive);
+
+juce::MemoryBlock blobOf (const juce::String& text)
+{
+    juce::MemoryOutputStream stream;
+    stream.writeInt (0x21324356);
+    stream.writeInt ((int) text.getNumBytesAsUTF8());
+    stream.writeString (text);
+    return stream.getMemoryBlock();
+}
+
+struct State : testing::Test
+{
+    /** Applies the present state with some attributes replaced. */
+    void applyWith (std::initializer_list<std::pair<const char*, juce::String>> attributes)
+    {
+        const auto state = processor.createStateXml();
+
+        for (const auto& [name, text] : attributes)
+            state->setAttribute (name, text);
+
+        processor.applyStateXml (state.get());
+    }
+
+    ProcessorRig rig;
+    KestruneAudioProcessor& processor = rig.processor;
+};
+
+TEST_F (State, IsOneLineWithoutAHeaderAndWithTwentyDigits)
+{
+    rig.set ({ { "lowband_width", 0.3f }, { "lowband_fxslot1", overDrive } });
+    const auto blob = rig.save();
+    const juce::String text (static_cast<const char*> (blob.getData()) + 8);
+
+    EXPECT_EQ (blob, blobOf (text));
+    EXPECT_TRUE (text.startsWith (R"(<KESTRUNE pluginVersion="1181" presetName="Preset" lowband_slotorder="12345" )"
+                                  R"(midband_slotorder="12345" highband_slotorder="12345" lowband_input="0.5" )"
+                                  R"(lowband_width="0.30000001192092895508" )"))
+        << text;
+    EXPECT_TRUE (text.contains (R"( lowband_fxslot1="0.60714286565780639648" )"));
+    EXPECT_TRUE (text.contains (R"( inout_lock="0" snapshot_index="0"><snapshot><snap_a lowband_input="0.5" )"));
+    EXPECT_TRUE (text.endsWith (R"( slotorder_mid="12345" slotorder_high="12345"/></snapshot></KESTRUNE>)"));
+}
+
+TEST_F (State, ComesBackExactlyInAnotherInstanceAndOnAnyThread)
+{
+    juce::Random random (7);
+
+    for (const auto snapshot : { 0, 1 })
+    {
+        processor.switchSnapshot (snapshot);
+        processor.setSlotOrder (snapshot, 35142);
+
+        for (int i = 0; i < numParameters; ++i)
+            processor.setParameterValue (i, random.nextFloat());
+    }
+
+    processor.setPresetName (juce::String::fromUTF8 ("Gr\xc3\xbc\xc3\x9f <\"&\">\n"));
+
+    // The message thread stands still meanwhile, so a call that waited for it would never return.
+    ProcessorRig other;
+    juce::MemoryBlock savedAgain;
+    std::thread ([&] { other.load (rig.save()), savedAgain = other.save(); }).join();
+
+    EXPECT_EQ (savedAgain, rig.save());
+    EXPECT_EQ (other.processor.getParameterValues(), processor.getParameterValues());
+    EXPECT_EQ (other.processor.getPresetName(), processor.getPresetName());
+}
+
+TEST_F (State, ReadsJucesOwnBlobWithAHeaderAndATagInLowerCase)
+{
+    juce::XmlElement element ("kestrune");
+    element.setAttribute ("master_pan", 0.25);
+    juce::MemoryBlock blob;
+    juce::AudioProcessor::copyXmlToBinary (element, blob);
+    processor.setSlotOrder (0, 54321);
+    rig.load (blob);
+
+    ParameterValues expected {};
+    expected[ParameterIndex::masterPan] = 0.25f;
+    EXPECT_EQ (processor.getParameterValues(), expected);
+    EXPECT_EQ (processor.getSlotOrder (0), 12345);
+    EXPECT_EQ (processor.getPresetName(), "");
+}
+
+TEST_F (State, OverridesAutomationThatTheValueTreeHasNotSeenYet)
+{
+    const auto blob = rig.save();
+    rig.set ({ { "master_output", 0.9f } });
+    rig.load (blob);
+    EXPECT_EQ (rig.get ("master_output"), 0.5f);
+}
+
+TEST_F (State, SoundsRightFromTheFirstBlockAfterALoadOrARecall)
+{
+    // Most controls are 0 before and after, so only the re-send brings them to the effects.
+    const ProcessorRig::Settings sound { { "lowband_fxslot1", ProcessorRig::typeValue (EffectType::delay) },
+                                         { "lowband_fx1knob5", 1.0f },
+                                         { "lowband_fxslot2", ProcessorRig::typeValue (EffectType::chorus) },
+                                         { "lowband_fx2knob5", 1.0f } };
+    rig.set (sound);
+    processor.setSlotOrder (0, 21345);
+    processor.resendSlotValues ({ 0, 0 });
+    processor.resendSlotValues ({ 0, 1 });
+
+    ProcessorRig loaded, recalled;
+    loaded.load (rig.save());
+
+    ProcessorRig source (sound);
+    source.processor.setSlotOrder (0, 21345);
+    source.processor.switchSnapshot (1);
+    recalled.load (source.save());
+    recalled.processor.switchSnapshot (0);
+
+    const auto input = noise (24000);
+    const auto expected = rig.render (input);
+    EXPECT_EQ (loaded.render (input), expected);
+    EXPECT_EQ (recalled.render (input), expected);
+}
+
+TEST_F (State, InOutLockOfTheRunningInstanceProtectsTheMasterSection)
+{
+    const auto state = processor.createStateXml();
+
+    for (int i = 0; i < numParameters; ++i)
+        state->setAttribute (parameterId (i), 1);
+
+    processor.applyStateXml (state.get());
+    EXPECT_EQ (rig.get ("master_bypass"), 1.0f) << "a lock inside the state protects nothing";
+
+    const juce::XmlElement allZero ("KESTRUNE");
+    processor.applyStateXml (&allZero);
+    juce::StringArray kept;
+
+    for (int i = 0; i < numParameters; ++i)
+        if (processor.getParameterValue (i) != 0.0f)
+            kept.add (parameterId (i));
+
+    EXPECT_EQ (kept.joinIntoString (" "),
+               "master_input master_output master_pan master_limit master_bypass inout_lock");
+}
+
+TEST_F (State, OldVersionsGetAVolumeForOverDrive)
+{
+    const std::pair<const char*, float> cases[] { { "1181", 0.0f }, { "115", 0.0f }, { "1051", 0.0f },
+                                                  { "105", 1.0f },  { "9", 1.0f },   { "", 1.0f } };
+
+    for (const auto& [version, volume] : cases)
+    {
+        rig.set (
+            { { "lowband_fxslot2", overDrive }, { "masterfx_type", overDrive }, { "midband_fxslot1", overDrive } });
+        applyWith ({ { "pluginVersion", version },
+                     { "lowband_fx2knob5", "0" },
+                     { "masterfx_knob5", "0" },
+                     { "midband_fx1knob5", "0.25" } });
+
+        EXPECT_EQ (rig.get ("lowband_fx2knob5"), volume) << version;
+        EXPECT_EQ (rig.get ("masterfx_knob5"), volume) << version;
+        EXPECT_EQ (rig.get ("midband_fx1knob5"), 0.25f);
+        EXPECT_EQ (rig.get ("lowband_fx1knob5"), 0.0f);
+    }
+}
+
+TEST_F (State, DamagedValuesAreBroughtIntoRange)
+{
+    const std::pair<const char*, float> values[] { { "nan", 0.0f }, { "inf", 0.0f }, { "loud", 0.0f },
+                                                   { "-3", 0.0f },  { "7", 1.0f },   { "1e300", 1.0f } };
+
+    for (const auto& [text, value] : values)
+    {
+        rig.set ({ { "master_input", 0.5f } });
+        applyWith ({ { "master_input", text } });
+        EXPECT_EQ (rig.get ("master_input"), value) << text;
+    }
+
+    for (const auto* order : { "11111", "12340", "12346", "1234", "154321", "-54321", "none" })
+    {
+        processor.setSlotOrder (1, 54321);
+        applyWith ({ { "midband_slotorder", order } });
+        EXPECT_EQ (processor.getSlotOrder (1), 12345) << order;
+    }
+}
+
+TEST_F (State, DamagedSnapshotsCannotZeroTheSound)
+{
+    rig.set ({ { "master_pan", 0.75f } });
+    processor.copySnapshot();
+
+    for (const auto* child : { "", "text", "<other/>", "<snapshot><snap_b/></snapshot>" })
+    {
+        rig.load (blobOf ("<KESTRUNE>" + juce::String (child) + "</KESTRUNE>"));
+        processor.switchSnapshot (1);
+        EXPECT_EQ (rig.get ("master_pan"), 0.75f) << child;
+    }
+
+    rig.load (blobOf (R"(<KESTRUNE lowband_slotorder="54321" midband_slotorder="54321"><snapshot>)"
+                      R"(<snap_a/><snap_b master_pan="9" slotorder_mid="22222"/></snapshot></KESTRUNE>)"));
+    processor.switchSnapshot (1);
+    EXPECT_EQ (rig.get ("master_pan"), 1.0f);
+    EXPECT_EQ (processor.getSlotOrder (0), 54321);
+    EXPECT_EQ (processor.getSlotOrder (1), 12345);
+}
+
+TEST_F (State, WhatCannotBeReadChangesNothing)
+{
+    rig.set ({ { "master_pan", 0.75f } });
+    const auto before = rig.save();
+
+    auto wrongMagic = blobOf ("<KESTRUNE/>");
+    wrongMagic[0] = 0;
+
+    const auto repeat = [] (const char* text) { return juce::String::repeatedString (text, 200000); };
+
+    const juce::MemoryBlock blobs[] { {},
+                                      wrongMagic,
+                                      { before.getData(), before.getSize() / 2 },
+                                      blobOf ("<OTHER master_pan='0'/>"),
+                                      blobOf ("<KESTRUNE>" + repeat ("<a>") + repeat ("</a>") + "</KESTRUNE>"),
+                                      blobOf ("<!DOCTYPE a [ <!ENTITY e \"&e;\"> ]><KESTRUNE presetName='&e;'/>") };
+
+    for (const auto& blob : blobs)
+    {
+        rig.load (blob);
+        EXPECT_EQ (rig.save(), before);
+    }
+}
+
+TEST_F (State, IsBusyForAMomentAfterALoadThatIsOneUndoStep)
+{
+    applyWith ({ { "master_pan", "1" }, { "lowband_input", "1" } });
+    EXPECT_TRUE (processor.isStateBusy());
+
+    ASSERT_TRUE (rig.finishTimers());
+    EXPECT_FALSE (processor.isStateBusy());
+
+    processor.undo();
+    EXPECT_EQ (processor.getParameterValues(), ParamDefinitionTable::get().getDefaultValues());
+}
+} // namespace
