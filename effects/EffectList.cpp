@@ -2,7 +2,16 @@
 
 #include "effects/VnBlankProcessor.h"
 #include "effects/delay/VnSimpleDelayProcessor.h"
+#include "effects/distortion/VnFoldBackerProcessor.h"
+#include "effects/distortion/VnLofiProcessor.h"
+#include "effects/distortion/VnOverDriveProcessor.h"
+#include "effects/dynamics/VnCompressorProcessor.h"
+#include "effects/dynamics/VnEnvShaperProcessor.h"
+#include "effects/dynamics/VnGateProcessor.h"
 #include "effects/modulation/VnChorusProcessor.h"
+#include "effects/spectral/OnePoleFilterProcessor.h"
+#include "effects/spectral/VnFreqShifterProcessor.h"
+#include "effects/spectral/VnPitchShifterProcessor.h"
 
 namespace
 {
@@ -14,16 +23,28 @@ std::unique_ptr<VnFxProcessorBase> create()
 } // namespace
 
 const std::array<EffectListEntry, EffectType::count> effectList { {
-    { "None", create<VnBlankProcessor> },          { "Delay", create<VnSimpleDelayProcessor> },
-    { "EnvDelay", create<VnBlankProcessor> },      { "PingPong", create<VnBlankProcessor> },
-    { "Reverb", create<VnBlankProcessor> },        { "Chorus", create<VnChorusProcessor> },
-    { "Flanger", create<VnBlankProcessor> },       { "Phaser", create<VnBlankProcessor> },
-    { "Comb Filter", create<VnBlankProcessor> },   { "Tremolo/Pan", create<VnBlankProcessor> },
-    { "Random Pan", create<VnBlankProcessor> },    { "RingMod", create<VnBlankProcessor> },
-    { "Formant", create<VnBlankProcessor> },       { "Freq Shifter", create<VnBlankProcessor> },
-    { "Pitch Shifter", create<VnBlankProcessor> }, { "Clipper", create<VnBlankProcessor> },
-    { "Lofi", create<VnBlankProcessor> },          { "OverDrive", create<VnBlankProcessor> },
-    { "Compressor", create<VnBlankProcessor> },    { "EnvShaper", create<VnBlankProcessor> },
-    { "Gate", create<VnBlankProcessor> },          { "HPLP", create<VnBlankProcessor> },
-    { "Reverse Delay", create<VnBlankProcessor> }, { "M-Tap Delay", create<VnBlankProcessor> },
+    { "None", create<VnBlankProcessor> },
+    { "Delay", create<VnSimpleDelayProcessor> },
+    { "EnvDelay", create<VnBlankProcessor> },
+    { "PingPong", create<VnBlankProcessor> },
+    { "Reverb", create<VnBlankProcessor> },
+    { "Chorus", create<VnChorusProcessor> },
+    { "Flanger", create<VnBlankProcessor> },
+    { "Phaser", create<VnBlankProcessor> },
+    { "Comb Filter", create<VnBlankProcessor> },
+    { "Tremolo/Pan", create<VnBlankProcessor> },
+    { "Random Pan", create<VnBlankProcessor> },
+    { "RingMod", create<VnBlankProcessor> },
+    { "Formant", create<VnBlankProcessor> },
+    { "Freq Shifter", create<VnFreqShifterProcessor> },
+    { "Pitch Shifter", create<VnPitchShifterProcessor> },
+    { "Clipper", create<VnFoldBackerProcessor> },
+    { "Lofi", create<VnLofiProcessor> },
+    { "OverDrive", create<VnOverDriveProcessor> },
+    { "Compressor", create<VnCompressorProcessor> },
+    { "EnvShaper", create<VnEnvShaperProcessor> },
+    { "Gate", create<VnGateProcessor> },
+    { "HPLP", create<OnePoleFilterProcessor> },
+    { "Reverse Delay", create<VnBlankProcessor> },
+    { "M-Tap Delay", create<VnBlankProcessor> },
 } };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 
@@ -8,6 +9,12 @@ constexpr float antiDenormal = 1.0e-25f;
 
 /** A block whose peak does not exceed this counts as silent. */
 constexpr float silenceThreshold = 3.0e-6f;
+
+/** The other guard against denormal numbers: a state that has all but died away becomes 0. */
+inline float snapToZero (float x) noexcept
+{
+    return std::abs (x) <= 1.0e-8f ? 0.0f : x;
+}
 
 /** Halves the exponent of x >= 0. Exact at 0.25 and 1, 0.75 at 0.5, and 8.1e-20 at 0: the pan and mix laws are built
     on these very values, so a true square root is no substitute.

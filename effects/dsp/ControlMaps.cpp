@@ -30,6 +30,11 @@ float mapToDampingCutoff (float x, float openHz) noexcept
     return openHz - reverseExpCurve (x) * (openHz - 300.0f);
 }
 
+float mapToToneCutoff (float x) noexcept
+{
+    return 18000.0f - reverseExpCurve (x) * 17900.0f;
+}
+
 float decibelsToGain (float decibels) noexcept
 {
     return (float) std::pow (10.0, (double) (0.05f * decibels));
@@ -38,6 +43,11 @@ float decibelsToGain (float decibels) noexcept
 float mapToGain (float x, float rangeDb) noexcept
 {
     return decibelsToGain (rangeDb * x);
+}
+
+float mapToThreshold (float x) noexcept
+{
+    return decibelsToGain (66.0f * x - 60.0f);
 }
 
 int noteLengthIndex (float x) noexcept

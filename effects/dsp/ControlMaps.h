@@ -17,11 +17,17 @@ float reverseExpCurve (float x) noexcept;
 /** A damping knob: from openHz at 0 down to 300 Hz at 1. */
 float mapToDampingCutoff (float x, float openHz) noexcept;
 
+/** The HiDamp knob of the distortions: from 18 kHz at 0 down to 100 Hz at 1. */
+float mapToToneCutoff (float x) noexcept;
+
 /** 10^(dB / 20), with no floor. */
 float decibelsToGain (float decibels) noexcept;
 
 /** A gain knob: from unity to +rangeDb. */
 float mapToGain (float x, float rangeDb = 12.0f) noexcept;
+
+/** A threshold knob: from -60 dB to +6 dB, as an amplitude. */
+float mapToThreshold (float x) noexcept;
 
 /** The note that a synced time knob selects: from 13 (a thirty-second) at 0 to 1 (a half note) at 1. */
 int noteLengthIndex (float x) noexcept;

@@ -29,6 +29,9 @@ public:
     /** The same for both channels, still taking one step. */
     void apply (float* left, float* right, const float* wetLeft, const float* wetRight, int numSamples) noexcept;
 
+    /** Takes the place of apply() in a block that is left as it is: only the dry level moves on. */
+    void skipBlock() noexcept { dryRamp.getNextValue(); }
+
 private:
     Ramp dryRamp;
     BlockGainRamp wetRamp;

@@ -1,7 +1,5 @@
 #include "effects/dsp/StateVariableFilter.h"
 
-#include "effects/dsp/Approximations.h"
-
 #include <juce_core/juce_core.h>
 
 StateVariableFilter::StateVariableFilter (float initialSampleRate) noexcept : sampleRate (initialSampleRate)

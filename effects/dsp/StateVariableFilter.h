@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cmath>
+#include "effects/dsp/Approximations.h"
 
 /** A trapezoidal state-variable filter, used as a band-pass. */
 class StateVariableFilter
@@ -30,8 +30,6 @@ public:
     }
 
 private:
-    static float snapToZero (float x) noexcept { return std::abs (x) <= 1.0e-8f ? 0.0f : x; }
-
     void updateCoefficients() noexcept;
 
     float sampleRate;

@@ -3,7 +3,7 @@
 #include <array>
 #include <vector>
 
-/** Scratch space for one block. It holds 512 samples a channel from the start, and only ever grows. */
+/** Scratch space for one block. It holds 512 samples a channel from the start, and only ever grows, which zeroes it. */
 template <std::size_t numChannels>
 class WorkBuffer
 {
@@ -14,7 +14,7 @@ public:
     {
         for (auto& channel : channels)
             if ((int) channel.size() < numSamples)
-                channel.resize ((std::size_t) numSamples);
+                channel.assign ((std::size_t) numSamples, 0.0f);
     }
 
     float* operator[] (int channel) noexcept { return channels[(std::size_t) channel].data(); }

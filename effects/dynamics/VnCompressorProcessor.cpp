@@ -1,0 +1,145 @@
+#include "effects/dynamics/VnCompressorProcessor.h"
+
+#include "effects/dsp/ControlMaps.h"
+
+namespace
+{
+constexpr float gainRangeDb = 16.0f;
+constexpr float detectorFloor = 1.0e-9f;
+
+float power (float base, float exponent) noexcept
+{
+    return (float) std::pow ((double) base, (double) exponent);
+}
+
+/** The one-pole coefficient that leaves 1 % of a step after the time given. */
+float coefficientFor (float seconds, float sampleRate) noexcept
+{
+    return (float) std::exp ((double) (-4.605f / (seconds * sampleRate)));
+}
+} // namespace
+
+CompressorEngine::CompressorEngine (float rate) : sampleRate (rate), outputGain (rate, 1.0f)
+{
+    setAttack (0.3f);
+    setRelease (0.5f);
+    setThreshold (1.0f);
+    setRatio (0.0f);
+}
+
+void CompressorEngine::setSampleRate (float newSampleRate) noexcept
+{
+    sampleRate = newSampleRate;
+    outputGain.setSampleRate (sampleRate);
+    updateCoefficients();
+}
+
+void CompressorEngine::reset() noexcept
+{
+    gainState = 1.0f;
+    setThreshold (1.0f);
+    setRatio (0.0f);
+    setAttack (0.3f);
+    setRelease (0.3f);
+    setGain (0.0f);
+}
+
+void CompressorEngine::setThreshold (float x) noexcept
+{
+    threshold = mapToThreshold (x);
+    updateCurve();
+}
+
+void CompressorEngine::setRatio (float x) noexcept
+{
+    // From 1:1 through 2.66:1 at the centre to 56:1.
+    ratio = (float) (1.0 / (1.0 - std::log (1.0 + 92.0 * expCurve (x)) / std::log (101.0)));
+    updateCurve();
+}
+
+void CompressorEngine::setAttack (float x) noexcept
+{
+    attackSeconds = mapToLogRange (x, 0.3f, 100.0f) * 0.001f;
+    updateCoefficients();
+}
+
+void CompressorEngine::setRelease (float x) noexcept
+{
+    releaseSeconds = mapToLogRange (x, 5.0f, 1000.0f) * 0.001f;
+    updateCoefficients();
+}
+
+void CompressorEngine::setGain (float x) noexcept
+{
+    outputGain.setTargetValue (mapToGain (x, gainRangeDb));
+}
+
+void CompressorEngine::updateCurve() noexcept
+{
+    slopeExponent = 1.0f / ratio - 1.0f;
+    thresholdFactor = power (threshold, 1.0f - 1.0f / ratio);
+}
+
+void CompressorEngine::updateCoefficients() noexcept
+{
+    attackCoefficient = coefficientFor (attackSeconds, sampleRate);
+    releaseCoefficient = coefficientFor (releaseSeconds, sampleRate);
+    detectorReleaseCoefficient = coefficientFor (0.25f * releaseSeconds, sampleRate);
+}
+
+void CompressorEngine::process (float* samples, int numSamples) noexcept
+{
+    detectLevels (samples, detectorBuffer[0], numSamples);
+    compress (samples, detectorBuffer[0], numSamples);
+    juce::FloatVectorOperations::multiply (samples, outputGain.getNextValue(), numSamples);
+}
+
+void CompressorEngine::detectLevels (const float* samples, float* levels, int numSamples) noexcept
+{
+    const auto decay = detectorReleaseCoefficient;
+    auto level = envelope;
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const auto magnitude = std::abs (samples[i]) + detectorFloor;
+        level = std::max (magnitude, magnitude + (level - magnitude) * decay);
+        levels[i] = level;
+    }
+
+    envelope = level;
+}
+
+void CompressorEngine::compress (float* samples, const float* levels, int numSamples) noexcept
+{
+    auto gain = gainState;
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const auto target = levels[i] > threshold ? power (levels[i], slopeExponent) * thresholdFactor : 1.0f;
+        gain = target + (gain - target) * (gain > target ? attackCoefficient : releaseCoefficient);
+        samples[i] *= gain;
+    }
+
+    gainState = gain;
+}
+
+void VnCompressorProcessor::setParameter (int index, float value)
+{
+    forEachEngine (
+        [=] (CompressorEngine& engine)
+        {
+            switch (index)
+            {
+                case threshold: engine.setThreshold (value); break;
+                case ratio: engine.setRatio (value); break;
+                case attack: engine.setAttack (value); break;
+                case release: engine.setRelease (value); break;
+                case gain: engine.setGain (value); break;
+            }
+        });
+}
+
+void VnCompressorProcessor::process (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&, int numSamples)
+{
+    processEngines (buffer, numSamples);
+}

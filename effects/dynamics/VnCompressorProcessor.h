@@ -1,0 +1,56 @@
+#pragma once
+
+#include "effects/EnginePairProcessor.h"
+#include "effects/dsp/Ramp.h"
+#include "effects/dsp/WorkBuffer.h"
+
+/** One channel of Compressor: a peak detector, a hard-knee curve, and attack and release on the gain. */
+class CompressorEngine
+{
+public:
+    explicit CompressorEngine (float sampleRate);
+
+    void setSampleRate (float newSampleRate) noexcept;
+    void growBuffers (int numSamples) { detectorBuffer.grow (numSamples); }
+    void reset() noexcept;
+    void process (float* samples, int numSamples) noexcept;
+
+    void setThreshold (float x) noexcept;
+    void setRatio (float x) noexcept;
+    void setAttack (float x) noexcept;
+    void setRelease (float x) noexcept;
+    void setGain (float x) noexcept;
+
+private:
+    void updateCurve() noexcept;
+    void updateCoefficients() noexcept;
+    void detectLevels (const float* samples, float* levels, int numSamples) noexcept;
+    void compress (float* samples, const float* levels, int numSamples) noexcept;
+
+    float sampleRate;
+    float threshold = 1.0f, ratio = 1.0f;
+    float slopeExponent = 0.0f, thresholdFactor = 1.0f;
+    float attackSeconds = 1.0f, releaseSeconds = 1.0f;
+    float attackCoefficient = 0.0f, releaseCoefficient = 0.0f, detectorReleaseCoefficient = 0.0f;
+    float envelope = 0.0f;
+    float gainState = 1.0f;
+    Ramp outputGain;
+    WorkBuffer<1> detectorBuffer;
+};
+
+/** Compressor: a feed-forward peak compressor. The channels are not linked. */
+class VnCompressorProcessor final : public EnginePairProcessor<CompressorEngine>
+{
+public:
+    enum Control
+    {
+        threshold,
+        ratio,
+        attack,
+        release,
+        gain
+    };
+
+    void setParameter (int index, float value) override;
+    void process (juce::AudioBuffer<float>&, juce::MidiBuffer&, int numSamples) override;
+};
