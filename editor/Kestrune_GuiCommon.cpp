@@ -1,0 +1,39 @@
+#include "editor/Kestrune_GuiCommon.h"
+
+#include "core/parameters/ParamDefinitionTable.h"
+#include "lookandfeel/EmbeddedFonts.h"
+#include "lookandfeel/FittedText.h"
+
+double Kestrune_GuiCommon::snapToCentre (double value) noexcept
+{
+    return value > (double) 0.47f && value < (double) 0.53f ? 0.5 : value;
+}
+
+void Kestrune_GuiCommon::setUpSlider (juce::Slider& slider, float startInPi, float endInPi)
+{
+    constexpr auto pi = juce::MathConstants<float>::pi;
+
+    slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
+    slider.setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
+    slider.setRotaryParameters (startInPi * pi, endInPi * pi, false);
+
+    // Holding Ctrl or Alt turns the plain drag into a fine one that follows the mouse's speed.
+    slider.setVelocityModeParameters (1.12, 1, 0.01, true);
+}
+
+std::unique_ptr<Kestrune_GuiCommon::SliderAttachment>
+Kestrune_GuiCommon::attachKnob (juce::Slider& knob, juce::AudioProcessorValueTreeState& state, int parameterIndex)
+{
+    auto attachment = std::make_unique<SliderAttachment> (state, parameterId (parameterIndex), knob);
+
+    // After the attachment, which sets a value of its own and makes Alt-click a reset instead of the fine drag.
+    knob.setDoubleClickReturnValue (true, 0.5, juce::ModifierKeys::noModifiers);
+    return attachment;
+}
+
+void Kestrune_GuiCommon::drawCaption (juce::Graphics& g, const juce::String& text, juce::Colour colour,
+                                      juce::Rectangle<int> area, float heightFraction, float minimumHorizontalScale)
+{
+    const auto font = EmbeddedFonts::bold ((float) truncated (heightFraction, area.getHeight()));
+    drawFittedLine (g, text, font, colour, area, minimumHorizontalScale);
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <juce_gui_basics/juce_gui_basics.h>
+
+/** Left-button events delivered straight to a component, as its window would deliver them. */
+namespace Mouse
+{
+/** An event `offset` pixels from the centre of the component, where the button went down. */
+inline juce::MouseEvent eventOn (juce::Component& component, juce::Point<int> offset = {}, int numClicks = 1)
+{
+    const auto centre = component.getLocalBounds().getCentre().toFloat();
+    const auto now = juce::Time::getCurrentTime();
+
+    return { juce::Desktop::getInstance().getMainMouseSource(),
+             centre + offset.toFloat(),
+             juce::ModifierKeys::leftButtonModifier,
+             0.0f,
+             0.0f,
+             0.0f,
+             0.0f,
+             0.0f,
+             &component,
+             &component,
+             now,
+             centre,
+             now,
+             numClicks,
+             ! offset.isOrigin() };
+}
+
+inline void click (juce::Component& component)
+{
+    component.mouseDown (eventOn (component));
+    component.mouseUp (eventOn (component));
+}
+
+inline void doubleClick (juce::Component& component)
+{
+    component.mouseDoubleClick (eventOn (component, {}, 2));
+}
+
+/** Drags to the right, or to the left for a negative distance. A knob's whole range is 250 pixels. */
+inline void drag (juce::Component& component, int pixels)
+{
+    component.mouseDown (eventOn (component));
+    component.mouseDrag (eventOn (component, { pixels, 0 }));
+    component.mouseUp (eventOn (component, { pixels, 0 }));
+}
+} // namespace Mouse
