@@ -9,6 +9,13 @@
 #include "effects/dynamics/VnEnvShaperProcessor.h"
 #include "effects/dynamics/VnGateProcessor.h"
 #include "effects/modulation/VnChorusProcessor.h"
+#include "effects/modulation/VnCombProcessor.h"
+#include "effects/modulation/VnFlangerProcessor.h"
+#include "effects/modulation/VnPhaserProcessor.h"
+#include "effects/modulation/VnRingModProcessor.h"
+#include "effects/modulation/VnRndPannerProcessor.h"
+#include "effects/modulation/VnTremoloPanProcessor.h"
+#include "effects/modulation/VnVowelProcessor.h"
 #include "effects/spectral/OnePoleFilterProcessor.h"
 #include "effects/spectral/VnFreqShifterProcessor.h"
 #include "effects/spectral/VnPitchShifterProcessor.h"
@@ -29,13 +36,13 @@ const std::array<EffectListEntry, EffectType::count> effectList { {
     { "PingPong", create<VnBlankProcessor> },
     { "Reverb", create<VnBlankProcessor> },
     { "Chorus", create<VnChorusProcessor> },
-    { "Flanger", create<VnBlankProcessor> },
-    { "Phaser", create<VnBlankProcessor> },
-    { "Comb Filter", create<VnBlankProcessor> },
-    { "Tremolo/Pan", create<VnBlankProcessor> },
-    { "Random Pan", create<VnBlankProcessor> },
-    { "RingMod", create<VnBlankProcessor> },
-    { "Formant", create<VnBlankProcessor> },
+    { "Flanger", create<VnFlangerProcessor> },
+    { "Phaser", create<VnPhaserProcessor> },
+    { "Comb Filter", create<VnCombProcessor> },
+    { "Tremolo/Pan", create<VnTremoloPanProcessor> },
+    { "Random Pan", create<VnRndPannerProcessor> },
+    { "RingMod", create<VnRingModProcessor> },
+    { "Formant", create<VnVowelProcessor> },
     { "Freq Shifter", create<VnFreqShifterProcessor> },
     { "Pitch Shifter", create<VnPitchShifterProcessor> },
     { "Clipper", create<VnFoldBackerProcessor> },

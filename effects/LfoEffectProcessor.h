@@ -4,6 +4,21 @@
 #include "effects/dsp/LfoPhaseGenerator.h"
 #include "effects/dsp/WorkBuffer.h"
 
+/** A block of one channel with the LFO's phase at each of its samples. */
+struct SweptChannel
+{
+    float* samples;
+    const float* phases;
+};
+
+/** Runs one engine after the other. An engine that is faster side by side with its twin overloads this. */
+template <typename Engine>
+void processPair (Engine& engineLeft, Engine& engineRight, SweptChannel left, SweptChannel right, int numSamples)
+{
+    engineLeft.process (left.samples, left.phases, numSamples);
+    engineRight.process (right.samples, right.phases, numSamples);
+}
+
 /** An engine pair swept by one LFO. The effect adds setParameter().
 
     Each Engine has process (samples, phases, numSamples). While `stereo` is on, the right engine's phases run half a
@@ -23,8 +38,9 @@ public:
         else
             lfo.renderMono (scratch[0], numSamples);
 
-        this->engineLeft->process (buffer.getWritePointer (0), scratch[0], numSamples);
-        this->engineRight->process (buffer.getWritePointer (1), scratch[inStereo ? 1 : 0], numSamples);
+        const SweptChannel left { buffer.getWritePointer (0), scratch[0] };
+        const SweptChannel right { buffer.getWritePointer (1), scratch[inStereo ? 1 : 0] };
+        processPair (*this->engineLeft, *this->engineRight, left, right, numSamples);
     }
 
     void reset() override

@@ -1,26 +1,23 @@
 #include "effects/modulation/VnChorusProcessor.h"
 
-#include "effects/dsp/ControlMaps.h"
-#include "effects/dsp/LocalCopy.h"
-
 namespace
 {
 constexpr float baseDelaySeconds = 0.007f;
 constexpr float sweepSeconds = 0.015f;
 constexpr double lineSeconds = 0.1;
+constexpr float feedbackCutoffHz = 60.0f;
 constexpr double modRampSeconds = 0.01;
 constexpr float defaultDepth = 0.5f;
 constexpr float makeUpGain = 1.3f;
 } // namespace
 
 ChorusEngine::ChorusEngine (float rate)
-    : mix (rate, 0.707f, 0.707f),
+    : ModulationEngine (rate, 0.707f, 0.707f),
       sampleRate (rate),
       feedbackRamp (rate, 0.0f),
       modRamp (rate, defaultDepth, modRampSeconds),
       inputLowPass (rate, 8000.0f),
-      feedbackHighPass (rate, 60.0f),
-      delayLine (rate, lineSeconds)
+      delay (rate, lineSeconds, feedbackCutoffHz)
 {
     modRamp.jumpToTarget();
 }
@@ -28,13 +25,12 @@ ChorusEngine::ChorusEngine (float rate)
 void ChorusEngine::setSampleRate (float newSampleRate)
 {
     sampleRate = newSampleRate;
-    setSampleRateOf (sampleRate, mix, feedbackRamp, modRamp, inputLowPass, feedbackHighPass, delayLine);
+    setSampleRateOf (sampleRate, mix, feedbackRamp, modRamp, inputLowPass, delay);
 }
 
 void ChorusEngine::reset() noexcept
 {
-    delayLine.clear();
-    allpassTap.reset();
+    delay.clear();
     modRamp.setCurrentAndTargetValue (defaultDepth);
     setFeedback (0.0f);
     mix.reset (0.5f, 0.707f);
@@ -47,10 +43,8 @@ void ChorusEngine::process (float* samples, const float* phases, int numSamples)
     const auto sweepSamples = sweepSeconds * sampleRate;
     auto* wet = wetBuffer[0];
 
-    DelayLine::Head line { delayLine };
-    LocalCopy tap { allpassTap };
+    SweptDelay::Loop loop { delay };
     LocalCopy inputFilter { inputLowPass };
-    LocalCopy feedbackFilter { feedbackHighPass };
 
     for (int i = 0; i < numSamples; ++i)
     {
@@ -58,22 +52,9 @@ void ChorusEngine::process (float* samples, const float* phases, int numSamples)
         const auto depth = modRamp.getNextValue();
         const auto t = tri (phases[i]);
 
-        wet[i] = tap.read (line, baseDelaySamples + sweepSamples * (depth * t * t));
-        line.write (feedbackFilter.highPass (feedback * wet[i]) + inputFilter.lowPass (samples[i]));
+        wet[i] = loop.read (baseDelaySamples + sweepSamples * (depth * t * t));
+        loop.write (inputFilter.lowPass (samples[i]), feedback * wet[i]);
     }
 
     mix.apply (samples, wet, numSamples, makeUpGain);
-}
-
-void VnChorusProcessor::setParameter (int index, float value)
-{
-    switch (index)
-    {
-        case rate: lfo.setRate (value); break;
-        case mod: forEachEngine ([=] (auto& engine) { engine.setMod (value); }); break;
-        case feedback: forEachEngine ([=] (auto& engine) { engine.setFeedback (value); }); break;
-        case gain: forEachEngine ([=] (auto& engine) { engine.mix.setGain (mapToGain (value)); }); break;
-        case mix: forEachEngine ([=] (auto& engine) { engine.mix.setMix (value); }); break;
-        case width: stereo = isOn (value); break;
-    }
 }

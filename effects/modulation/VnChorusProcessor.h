@@ -1,51 +1,32 @@
 #pragma once
 
-#include "effects/LfoEffectProcessor.h"
-#include "effects/dsp/DelayLine.h"
-#include "effects/dsp/DryWetMix.h"
-#include "effects/dsp/OnePoleTptFilter.h"
+#include "effects/modulation/FeedbackSweepProcessor.h"
+#include "effects/modulation/ModulationEngine.h"
+#include "effects/modulation/SweptDelay.h"
 
 /** One channel of Chorus: a darkened copy of the input, delayed by 7 ms and a sweep, with a little feedback. */
-class ChorusEngine
+class ChorusEngine : public ModulationEngine
 {
 public:
     explicit ChorusEngine (float sampleRate);
 
     void setSampleRate (float newSampleRate);
-    void growBuffers (int numSamples) { wetBuffer.grow (numSamples); }
     void reset() noexcept;
     void process (float* samples, const float* phases, int numSamples) noexcept;
 
     void setMod (float x) noexcept { modRamp.setTargetValue (x); }
     void setFeedback (float x) noexcept { feedbackRamp.setTargetValue (0.1f + 0.4f * x); }
 
-    DryWetMix mix;
-
 private:
     float sampleRate;
     Ramp feedbackRamp, modRamp;
     OnePoleTptFilter inputLowPass;
-    OnePoleTptFilter2 feedbackHighPass;
-    DelayLine delayLine;
-    AllpassTap allpassTap;
-    WorkBuffer<1> wetBuffer;
+    SweptDelay delay;
 };
 
 /** Chorus: a slowly swept delay on each channel. */
-class VnChorusProcessor final : public LfoEffectProcessor<ChorusEngine>
+class VnChorusProcessor final : public FeedbackSweepProcessor<ChorusEngine>
 {
 public:
-    enum Control
-    {
-        rate,
-        mod,
-        feedback,
-        gain,
-        mix,
-        width
-    };
-
-    VnChorusProcessor() : LfoEffectProcessor (0.15f, 0.75f, Start::stereo) {}
-
-    void setParameter (int index, float value) override;
+    VnChorusProcessor() : FeedbackSweepProcessor (0.15f, 0.75f, Start::stereo) {}
 };
