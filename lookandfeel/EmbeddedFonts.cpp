@@ -13,6 +13,7 @@ struct FontFile
     int numBytes;
 };
 
+/** Some names are served by a stand-in; resources/README.md lists them. */
 const FontFile fontFiles[] {
     { "Robot Bold", RobotoBold_ttf, RobotoBold_ttfSize },
     { "Robot Medium", RobotoMedium_ttf, RobotoMedium_ttfSize },

@@ -93,7 +93,7 @@ void KnobLook::drawKnobBody (juce::Graphics& g, juce::Colour capColour) const
 
     const auto top = narrowed (body, 0.07f);
     fillDisc (g, top, juce::Colour (0xff2a2a2a));
-    fillDisc (g, narrowed (top, style.innerDiscFactor), capColour);
+    fillDisc (g, narrowed (top, style.capMarginFraction), capColour);
 }
 
 void KnobLook::drawKnobCaption (juce::Graphics& g, const juce::Slider& slider, const juce::Font& font,

@@ -20,7 +20,7 @@ protected:
         juce::Colour bracketColour;
         float bracketLegFraction;  // of the knob's width
         float bracketLineFraction; // of the knob's width
-        float innerDiscFactor;     // the dark margin around the coloured cap, of the width of the knob's top
+        float capMarginFraction;   // the dark margin around the coloured cap, of the width of the knob's top
     };
 
     explicit KnobLook (const Style&);

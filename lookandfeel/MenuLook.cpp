@@ -7,8 +7,18 @@ using juce::PopupMenu;
 
 MenuLook::MenuLook (const Style& menuStyle) : style (menuStyle) {}
 
+void MenuLook::preparePopupMenuWindow (juce::Component& window)
+{
+    isWindowOpaque = window.isOpaque();
+}
+
 void MenuLook::drawPopupMenuBackground (juce::Graphics& g, int width, int height)
 {
+    // Where windows cannot be translucent JUCE lays white under the menu, which would wash it out and light its
+    // corners.
+    if (isWindowOpaque)
+        g.fillAll (juce::Colour (0xff323232));
+
     if (! style.hasRoundCorners)
     {
         VnCLAF_Base::drawPopupMenuBackground (g, width, height);

@@ -9,6 +9,7 @@
 class MenuLook : public VnCLAF_Base
 {
 public:
+    void preparePopupMenuWindow (juce::Component& window) override;
     void drawPopupMenuBackground (juce::Graphics&, int width, int height) override;
     void drawPopupMenuItem (juce::Graphics&, const juce::Rectangle<int>& area, bool isSeparator, bool isActive,
                             bool isHighlighted, bool isTicked, bool hasSubMenu, const juce::String& text,
@@ -35,8 +36,9 @@ protected:
 
 private:
     void drawSeparator (juce::Graphics&, juce::Rectangle<int> area) const;
-    void drawSubMenuArrow (juce::Graphics&, juce::Rectangle<int>& row);
+    void drawSubMenuArrow (juce::Graphics&, juce::Rectangle<int>& row); // takes its room from the row
     void drawShortcut (juce::Graphics&, const juce::String& text, juce::Rectangle<int> textArea, int itemHeight);
 
     const Style style;
+    bool isWindowOpaque = false;
 };

@@ -10,6 +10,7 @@ juce::Typeface::Ptr VnCLAF_Base::getTypefaceForFont (const juce::Font& font)
 void VnCLAF_Base::drawBubble (juce::Graphics& g, juce::BubbleComponent& bubble, const juce::Point<float>& tip,
                               const juce::Rectangle<float>& body)
 {
+    // The inherited drawing reads its colours from the bubble.
     bubble.setColour (juce::BubbleComponent::backgroundColourId, juce::Colour (0xaa000000));
     bubble.setColour (juce::BubbleComponent::outlineColourId, juce::Colour (0xffdddddd));
     LookAndFeel_V4::drawBubble (g, bubble, tip, body);

@@ -2,8 +2,7 @@
 
 #include "lookandfeel/VnCLAF_Base.h"
 
-/** Shows a crossover knob's value (0 to 1) as a frequency. The label's name, "low/mid" or "mid/high", picks the range.
- */
+/** Shows a crossover knob's value (0 to 1) as a frequency. The label's name ("low/mid", "mid/high") picks the range. */
 class VnCLAF_CrossFreqLabel final : public VnCLAF_Base
 {
 public:
