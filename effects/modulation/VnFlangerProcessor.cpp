@@ -9,7 +9,7 @@ constexpr double lineSeconds = 0.5;
 constexpr float feedbackCutoffHz = 80.0f;
 constexpr float makeUpGain = 1.2f;
 
-/** A fast sweep makes the all-pass read add energy, which at full feedback would grow without end. */
+/** At some fast rates the moving all-pass read adds energy, which at full feedback would grow without end. */
 constexpr float feedbackCeiling = 4.0f;
 } // namespace
 

@@ -28,12 +28,11 @@ void TremoloPanEngine::process (float* samples, const float* phases, int numSamp
 
     renderSine (phases, wet, numSamples);
 
-    // The limit has a loop of its own because the compiler vectorises it only then.
     for (int i = 0; i < numSamples; ++i)
-        wet[i] = std::min (1.0f, steepness * (0.5f * wet[i] + 0.5f));
-
-    for (int i = 0; i < numSamples; ++i)
-        wet[i] = (1.0f - depth * wet[i]) * samples[i];
+    {
+        const auto dip = std::min (1.0f, steepness * (0.5f * wet[i] + 0.5f));
+        wet[i] = (1.0f - depth * dip) * samples[i];
+    }
 
     mix.apply (samples, wet, numSamples, makeUpGain);
 }

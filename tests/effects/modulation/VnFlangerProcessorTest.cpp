@@ -58,12 +58,20 @@ TEST (Flanger, RepeatsFollowGainAndFeedback)
 
 TEST (Flanger, FullFeedbackAtAFastRateDoesNotRunAway)
 {
-    for (const auto rate : { 0.8f, 0.9f, 1.0f })
+    // The loop gains energy only in narrow bands of the Rate knob. Without a limit, these pass 1e6 in ten seconds.
+    const struct
+    {
+        float rate, mod;
+        double sampleRate;
+    } cases[] { { 0.946f, 0.0f, 48000.0 }, { 0.988f, 0.5f, 22050.0 }, { 0.922f, 0.0f, 8000.0 } };
+
+    for (const auto& c : cases)
     {
         auto rig = makeRig<Flanger> (
-            { { Flanger::rate, rate }, { Flanger::mod, 1.0f }, { Flanger::feedback, 1.0f }, { Flanger::mix, 1.0f } });
+            { { Flanger::rate, c.rate }, { Flanger::mod, c.mod }, { Flanger::feedback, 1.0f }, { Flanger::mix, 1.0f } },
+            c.sampleRate);
 
-        EXPECT_LT (peak (rig.render (noise (rig.samples (10.0))).left), 100.0f) << rate;
+        EXPECT_LT (peak (rig.render (noise (rig.samples (10.0))).left), 100.0f) << c.sampleRate;
     }
 }
 } // namespace
