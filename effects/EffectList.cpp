@@ -1,6 +1,10 @@
 #include "effects/EffectList.h"
 
 #include "effects/VnBlankProcessor.h"
+#include "effects/delay/VnEnvDelayProcessor.h"
+#include "effects/delay/VnMTapDelayProcessor.h"
+#include "effects/delay/VnPingPongDelayProcessor.h"
+#include "effects/delay/VnReverseDelayProcessor.h"
 #include "effects/delay/VnSimpleDelayProcessor.h"
 #include "effects/distortion/VnFoldBackerProcessor.h"
 #include "effects/distortion/VnLofiProcessor.h"
@@ -16,6 +20,7 @@
 #include "effects/modulation/VnRndPannerProcessor.h"
 #include "effects/modulation/VnTremoloPanProcessor.h"
 #include "effects/modulation/VnVowelProcessor.h"
+#include "effects/reverb/VnReverbProcessor.h"
 #include "effects/spectral/OnePoleFilterProcessor.h"
 #include "effects/spectral/VnFreqShifterProcessor.h"
 #include "effects/spectral/VnPitchShifterProcessor.h"
@@ -32,9 +37,9 @@ std::unique_ptr<VnFxProcessorBase> create()
 const std::array<EffectListEntry, EffectType::count> effectList { {
     { "None", create<VnBlankProcessor> },
     { "Delay", create<VnSimpleDelayProcessor> },
-    { "EnvDelay", create<VnBlankProcessor> },
-    { "PingPong", create<VnBlankProcessor> },
-    { "Reverb", create<VnBlankProcessor> },
+    { "EnvDelay", create<VnEnvDelayProcessor> },
+    { "PingPong", create<VnPingPongDelayProcessor> },
+    { "Reverb", create<VnReverbProcessor> },
     { "Chorus", create<VnChorusProcessor> },
     { "Flanger", create<VnFlangerProcessor> },
     { "Phaser", create<VnPhaserProcessor> },
@@ -52,6 +57,6 @@ const std::array<EffectListEntry, EffectType::count> effectList { {
     { "EnvShaper", create<VnEnvShaperProcessor> },
     { "Gate", create<VnGateProcessor> },
     { "HPLP", create<OnePoleFilterProcessor> },
-    { "Reverse Delay", create<VnBlankProcessor> },
-    { "M-Tap Delay", create<VnBlankProcessor> },
+    { "Reverse Delay", create<VnReverseDelayProcessor> },
+    { "M-Tap Delay", create<VnMTapDelayProcessor> },
 } };

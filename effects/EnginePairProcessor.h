@@ -32,6 +32,8 @@ protected:
         function (*engineRight);
     }
 
+    bool isLeft (const Engine& engine) const noexcept { return &engine == engineLeft.get(); }
+
     /** Runs each engine on its channel; `extra` goes to both. */
     template <typename... Extra>
     void processEngines (juce::AudioBuffer<float>& buffer, int numSamples, Extra... extra)

@@ -19,11 +19,22 @@ public:
 
     void process (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&, int numSamples) override
     {
+        processEngines (buffer, numSamples);
+    }
+
+protected:
+    template <typename Function>
+    void forEachEngine (Function&& function)
+    {
+        function (*engine);
+    }
+
+    void processEngines (juce::AudioBuffer<float>& buffer, int numSamples)
+    {
         makeRoomFor (numSamples);
         engine->process (buffer.getWritePointer (0), buffer.getWritePointer (1), numSamples);
     }
 
-protected:
     void sampleRateChanged() override { engine->setSampleRate (sampleRate); }
     void growBuffers (int numSamples) override { engine->growBuffers (numSamples); }
 

@@ -3,7 +3,7 @@
 DelayTime::DelayTime (float sampleRate, const Character& characterToUse) noexcept
     : character (characterToUse),
       timeRamp (sampleRate, 0.0f, character.timeRampSeconds),
-      feedbackDip (sampleRate, 0.0f, character.dipRampSeconds),
+      feedbackDip (sampleRate, 0.0f, character.firstDipRampSeconds),
       timeKnob (character.firstTimeKnob)
 {
     updateTime();
@@ -12,7 +12,7 @@ DelayTime::DelayTime (float sampleRate, const Character& characterToUse) noexcep
 void DelayTime::setSampleRate (float sampleRate) noexcept
 {
     timeRamp.setSampleRate (sampleRate);
-    feedbackDip.setSampleRate (sampleRate);
+    feedbackDip.reset (sampleRate, character.dipRampSeconds);
 }
 
 void DelayTime::setTimeKnob (float x) noexcept

@@ -15,6 +15,7 @@ public:
         float firstTimeKnob;
         double timeRampSeconds;
         float dipDepth;
+        double firstDipRampSeconds; // holds until the sample rate changes
         double dipRampSeconds;
         float (*freeSeconds) (float timeKnob) = mapToDelayTime;
     };

@@ -8,10 +8,15 @@ void EchoOutput::setSampleRate (float sampleRate) noexcept
     levelRamp.setSampleRate (sampleRate);
 }
 
+void EchoOutput::setPan (float x, bool isLeft) noexcept
+{
+    panRamp.setTargetValue (fastSqrt (isLeft ? 1.0f - x : x));
+}
+
 void EchoOutput::reset() noexcept
 {
     wetRamp.jumpTo (0.5f);
-    setPanGain (fastSqrt (0.5f));
+    setPan (0.5f, true);
     setLevel (0.5f);
 }
 

@@ -10,7 +10,9 @@ public:
     explicit EchoOutput (float sampleRate) noexcept : panRamp (sampleRate, 0.707f), levelRamp (sampleRate, 0.5f) {}
 
     void setSampleRate (float sampleRate) noexcept;
-    void setPanGain (float gain) noexcept { panRamp.setTargetValue (gain); }
+
+    /** Takes a Pan knob, from left at 0 to right at 1, and the side that this channel is on. */
+    void setPan (float x, bool isLeft) noexcept;
     void setLevel (float level) noexcept { levelRamp.setTargetValue (level); }
 
     /** Goes back to the centre and half level. */

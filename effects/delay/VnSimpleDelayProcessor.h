@@ -1,13 +1,9 @@
 #pragma once
 
-#include "effects/EnginePairProcessor.h"
+#include "effects/delay/DampedEchoOutput.h"
+#include "effects/delay/DelayProcessor.h"
 #include "effects/delay/DelayTime.h"
-#include "effects/delay/EchoDamping.h"
-#include "effects/delay/EchoOutput.h"
-#include "effects/dsp/DcBlocker.h"
-#include "effects/dsp/DelayGlide.h"
-#include "effects/dsp/DelayLine.h"
-#include "effects/dsp/WorkBuffer.h"
+#include "effects/delay/EchoLoop.h"
 
 /** One channel of Delay. The damping lies outside the loop, so every repeat is equally dark. */
 class SimpleDelayEngine
@@ -15,31 +11,24 @@ class SimpleDelayEngine
 public:
     explicit SimpleDelayEngine (float sampleRate);
 
-    void setSampleRate (float newSampleRate);
+    void setSampleRate (float sampleRate);
     void growBuffers (int numSamples);
     void reset() noexcept;
     void process (float* samples, int numSamples) noexcept;
 
-    void setFeedback (float x) noexcept;
+    void setFeedback (float x) noexcept { feedbackRamp.setTargetValue (mapToEchoFeedback (x)); }
 
     DelayTime time;
-    EchoDamping damping;
-    EchoOutput output;
+    DampedEchoOutput output;
 
 private:
-    void runFeedbackLoop (const float* input, float* wet, int numSamples) noexcept;
-
-    float sampleRate;
     Ramp feedbackRamp;
-    DelayGlide glide;
-    DelayLine delayLine;
-    AllpassTap allpassTap;
-    DcBlocker dcBlocker;
-    WorkBuffer<1> glideSamples, wetBuffer;
+    EchoLoop<AllpassTap> loop;
+    WorkBuffer<1> wetBuffer;
 };
 
 /** Delay: a feedback echo on each channel, free or synced to the host's tempo. */
-class VnSimpleDelayProcessor final : public EnginePairProcessor<SimpleDelayEngine>
+class VnSimpleDelayProcessor final : public DelayProcessor<EnginePairProcessor<SimpleDelayEngine>>
 {
 public:
     enum Control
@@ -53,5 +42,4 @@ public:
     };
 
     void setParameter (int index, float value) override;
-    void process (juce::AudioBuffer<float>&, juce::MidiBuffer&, int numSamples) override;
 };

@@ -18,11 +18,11 @@ public:
     /** Empties the ring, touching only what has been written. */
     void clear() noexcept;
 
-    /** The two samples on either side of a fractional delay. */
-    struct Neighbours
+    /** A fractional delay, which lies between the samples `whole` and `whole + 1` writes ago. */
+    struct Position
     {
-        float newer, older;
-        float newerWeight;
+        int whole = 0;
+        float newerWeight = 0.0f;
     };
 
     /** Holds the ring's write position in a register for the length of a sample loop. */
@@ -55,19 +55,19 @@ public:
             return samples[index < 0 ? index + length : index];
         }
 
-        Neighbours around (float delaySamples) const noexcept
+        Position locate (float delaySamples) const noexcept
         {
             // A ramp that another thread retargets in mid-step can overshoot for a block.
             const auto delay = std::min ((float) (length - 1), std::max (0.0f, delaySamples));
             const auto whole = (int) delay;
-            return { at (whole), at (whole + 1), 1.0f - (delay - (float) whole) };
+            return { whole, 1.0f - (delay - (float) whole) };
         }
 
         /** Reads with linear interpolation, for a read position that moves too fast for an AllpassTap. */
         float readLinear (float delaySamples) const noexcept
         {
-            const auto [newer, older, a] = around (delaySamples);
-            return a * newer + (1.0f - a) * older;
+            const auto [whole, a] = locate (delaySamples);
+            return a * at (whole) + (1.0f - a) * at (whole + 1);
         }
 
     private:
@@ -93,12 +93,16 @@ class AllpassTap
 public:
     float read (const DelayLine::Head& line, float delaySamples) noexcept
     {
+        return read (line, line.locate (delaySamples));
+    }
+
+    float read (const DelayLine::Head& line, DelayLine::Position position) noexcept
+    {
         // At a whole number of samples the coefficient would be 1, and the all-pass would ring at Nyquist for ever.
         constexpr float largestCoefficient = 0.999f;
 
-        const auto [newer, older, weight] = line.around (delaySamples);
-        const auto a = std::min (weight, largestCoefficient);
-        const auto y = a * newer + older - a * state;
+        const auto a = std::min (position.newerWeight, largestCoefficient);
+        const auto y = a * line.at (position.whole) + line.at (position.whole + 1) - a * state;
         state = y + antiDenormal;
         return y;
     }

@@ -1,6 +1,6 @@
 #include "effects/delay/VnSimpleDelayProcessor.h"
 
-#include "tests/effects/EffectRig.h"
+#include "tests/effects/delay/Echoes.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +27,7 @@ TEST (Delay, EchoArrivesAfterTheFreeOrSyncedTime)
 
         const auto output = rig.render (impulse (rig.samples (4.1))).left;
         EXPECT_EQ (output[0], 1.0f);
-        EXPECT_NEAR (peakIndex (tail (output, rig.samples (4.1) - 1)) / rig.sampleRate, c.seconds, 0.001 * c.seconds);
+        EXPECT_NEAR (echoSeconds (rig, output), c.seconds, 0.001 * c.seconds);
     }
 }
 

@@ -1,0 +1,38 @@
+#include "effects/reverb/ModulatedAllpass.h"
+
+namespace
+{
+constexpr float excursionSamples = 16.0f;
+constexpr float swayHz = 0.1f;
+
+/** Room in the ring for the older neighbour of the longest delay. */
+constexpr int spareSamples = 2;
+
+const auto sineTable = []
+{
+    std::array<float, 258> table {};
+
+    for (std::size_t i = 0; i + 1 < table.size(); ++i)
+        table[i] = (float) std::sin ((double) (juce::MathConstants<float>::twoPi * (float) i / 257.0f));
+
+    return table;
+}();
+} // namespace
+
+float ReverbSineLfo::getValue() const noexcept
+{
+    const auto u = phase * 256.0f;
+    const auto i = (std::size_t) u;
+    const auto fraction = u - (float) i;
+    return sineTable[i] * (1.0f - fraction) + sineTable[i + 1] * fraction;
+}
+
+ModulatedAllpass::ModulatedAllpass (float rate, int longestSamples, float feedbackGain)
+    : sampleRate (rate),
+      gain (feedbackGain),
+      excursionSeconds (excursionSamples / rate),
+      baseSeconds ((float) longestSamples / rate - excursionSeconds),
+      lfo (rate, swayHz),
+      ring (rate, (longestSamples + spareSamples) / (double) rate)
+{
+}
