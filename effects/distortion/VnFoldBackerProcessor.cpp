@@ -12,13 +12,19 @@ float addBias (float x, float bias) noexcept
     return std::abs (x) > 0.01f ? x + bias : 0.0f;
 }
 
+/** What is left of x >= 0 after whole periods. Exact like std::fmod, which is slow enough to keep for huge samples. */
+float remainderOf (float x, float period) noexcept
+{
+    constexpr double mostExactPeriods = 1.0e6;
+    const auto periods = (double) x / period;
+    return periods < mostExactPeriods ? (float) (x - (double) period * (int) periods) : std::fmod (x, period);
+}
+
 /** Mirrors x at -limit and +limit until it lies between them. */
 float foldInto (float x, float limit) noexcept
 {
-    if (std::abs (x) <= limit)
-        return x;
-
-    return std::abs (std::abs (std::fmod (x - limit, 4.0f * limit)) - 2.0f * limit) - limit;
+    const auto folded = std::abs (remainderOf (std::abs (x - limit), 4.0f * limit) - 2.0f * limit) - limit;
+    return std::abs (x) > limit ? folded : x;
 }
 } // namespace
 

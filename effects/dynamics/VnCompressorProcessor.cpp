@@ -7,11 +7,6 @@ namespace
 constexpr float gainRangeDb = 16.0f;
 constexpr float detectorFloor = 1.0e-9f;
 
-float power (float base, float exponent) noexcept
-{
-    return (float) std::pow ((double) base, (double) exponent);
-}
-
 /** The one-pole coefficient that leaves 1 % of a step after the time given. */
 float coefficientFor (float seconds, float sampleRate) noexcept
 {
@@ -77,7 +72,7 @@ void CompressorEngine::setGain (float x) noexcept
 void CompressorEngine::updateCurve() noexcept
 {
     slopeExponent = 1.0f / ratio - 1.0f;
-    thresholdFactor = power (threshold, 1.0f - 1.0f / ratio);
+    thresholdFactor = (float) std::pow ((double) threshold, (double) (1.0f - 1.0f / ratio));
 }
 
 void CompressorEngine::updateCoefficients() noexcept
@@ -89,37 +84,24 @@ void CompressorEngine::updateCoefficients() noexcept
 
 void CompressorEngine::process (float* samples, int numSamples) noexcept
 {
-    detectLevels (samples, detectorBuffer[0], numSamples);
-    compress (samples, detectorBuffer[0], numSamples);
-    juce::FloatVectorOperations::multiply (samples, outputGain.getNextValue(), numSamples);
-}
-
-void CompressorEngine::detectLevels (const float* samples, float* levels, int numSamples) noexcept
-{
-    const auto decay = detectorReleaseCoefficient;
+    const auto makeUpGain = outputGain.getNextValue();
     auto level = envelope;
+    auto gain = gainState;
+
+    // Picked by index: the gain changes direction too often for a branch to be predicted.
+    const float smoothing[] { releaseCoefficient, attackCoefficient };
 
     for (int i = 0; i < numSamples; ++i)
     {
         const auto magnitude = std::abs (samples[i]) + detectorFloor;
-        level = std::max (magnitude, magnitude + (level - magnitude) * decay);
-        levels[i] = level;
+        level = std::max (magnitude, magnitude + (level - magnitude) * detectorReleaseCoefficient);
+
+        const auto target = level > threshold ? std::pow (level, slopeExponent) * thresholdFactor : 1.0f;
+        gain = target + (gain - target) * smoothing[gain > target];
+        samples[i] = gain * samples[i] * makeUpGain;
     }
 
     envelope = level;
-}
-
-void CompressorEngine::compress (float* samples, const float* levels, int numSamples) noexcept
-{
-    auto gain = gainState;
-
-    for (int i = 0; i < numSamples; ++i)
-    {
-        const auto target = levels[i] > threshold ? power (levels[i], slopeExponent) * thresholdFactor : 1.0f;
-        gain = target + (gain - target) * (gain > target ? attackCoefficient : releaseCoefficient);
-        samples[i] *= gain;
-    }
-
     gainState = gain;
 }
 

@@ -2,7 +2,6 @@
 
 #include "effects/EnginePairProcessor.h"
 #include "effects/dsp/Ramp.h"
-#include "effects/dsp/WorkBuffer.h"
 
 /** One channel of Compressor: a peak detector, a hard-knee curve, and attack and release on the gain. */
 class CompressorEngine
@@ -11,7 +10,7 @@ public:
     explicit CompressorEngine (float sampleRate);
 
     void setSampleRate (float newSampleRate) noexcept;
-    void growBuffers (int numSamples) { detectorBuffer.grow (numSamples); }
+    void growBuffers (int) noexcept {}
     void reset() noexcept;
     void process (float* samples, int numSamples) noexcept;
 
@@ -24,8 +23,6 @@ public:
 private:
     void updateCurve() noexcept;
     void updateCoefficients() noexcept;
-    void detectLevels (const float* samples, float* levels, int numSamples) noexcept;
-    void compress (float* samples, const float* levels, int numSamples) noexcept;
 
     float sampleRate;
     float threshold = 1.0f, ratio = 1.0f;
@@ -35,7 +32,6 @@ private:
     float envelope = 0.0f;
     float gainState = 1.0f;
     Ramp outputGain;
-    WorkBuffer<1> detectorBuffer;
 };
 
 /** Compressor: a feed-forward peak compressor. The channels are not linked. */

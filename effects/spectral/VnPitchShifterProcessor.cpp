@@ -1,6 +1,7 @@
 #include "effects/spectral/VnPitchShifterProcessor.h"
 
 #include "effects/dsp/ControlMaps.h"
+#include "effects/dsp/LocalCopy.h"
 
 namespace
 {
@@ -8,7 +9,10 @@ namespace
 constexpr float referenceRate = 44100.0f;
 constexpr double ringSeconds = 0.05;
 constexpr auto ringSamples = (float) (ringSeconds * referenceRate);
+
 constexpr int windowSize = 1024;
+constexpr int firstFlatEntry = 256;
+constexpr int lastFlatEntry = 767;
 
 /** Rises over its first quarter and falls over its last. */
 const auto crossfadeWindow = []
@@ -20,7 +24,7 @@ const auto crossfadeWindow = []
     std::array<float, windowSize + 1> window {};
 
     for (std::size_t i = 0; i < windowSize; ++i)
-        window[i] = i < windowSize / 4 ? slope (i, 1.0f) : i < 3 * windowSize / 4 ? 1.0f : slope (i, 3.0f);
+        window[i] = i < firstFlatEntry ? slope (i, 1.0f) : i <= lastFlatEntry ? 1.0f : slope (i, 3.0f);
 
     return window;
 }();
@@ -28,6 +32,10 @@ const auto crossfadeWindow = []
 float crossfadeAt (float position) noexcept
 {
     const auto scaled = position * windowSize;
+
+    if (scaled >= firstFlatEntry && scaled <= lastFlatEntry)
+        return 1.0f;
+
     const auto index = std::min ((int) scaled, windowSize - 1); // the position can be exactly 1
     const auto fraction = scaled - (float) index;
     const auto* entry = crossfadeWindow.data() + index;
@@ -58,6 +66,23 @@ float wrap (float phase) noexcept
 {
     return phase > 1.0f ? phase - 1.0f : phase;
 }
+
+void shiftChannel (DelayLine& ring, DualPhasor& phasor, const float* input, float* wet, int numSamples) noexcept
+{
+    DelayLine::Head line { ring };
+    LocalCopy sweep { phasor };
+
+    // An all-pass read would resonate under taps that move this fast.
+    const auto readTap = [&] (float position)
+    { return line.readLinear (position * ringSamples) * crossfadeAt (position); };
+
+    for (int i = 0; i < numSamples; ++i)
+    {
+        const auto [first, second] = sweep.getNextPositions();
+        wet[i] = readTap (first) + readTap (second);
+        line.write (input[i]);
+    }
+}
 } // namespace
 
 void DualPhasor::setRate (float rateHz) noexcept
@@ -66,20 +91,11 @@ void DualPhasor::setRate (float rateHz) noexcept
     increment = std::abs (rateHz) / referenceRate;
 }
 
-void DualPhasor::render (float* first, float* second, int numSamples) noexcept
+std::pair<float, float> DualPhasor::getNextPositions() noexcept
 {
-    const auto step = increment;
-    auto position = phase;
-
-    for (int i = 0; i < numSamples; ++i)
-    {
-        position = wrap (position + step);
-        const auto partner = wrap (position + 0.5f);
-        first[i] = ascending ? position : 1.0f - position;
-        second[i] = ascending ? partner : 1.0f - partner;
-    }
-
-    phase = position;
+    phase = wrap (phase + increment);
+    const auto partner = wrap (phase + 0.5f);
+    return ascending ? std::pair (phase, partner) : std::pair (1.0f - phase, 1.0f - partner);
 }
 
 PitchShifterEngine::PitchShifterEngine (float)
@@ -95,12 +111,6 @@ PitchShifterEngine::PitchShifterEngine (float)
 void PitchShifterEngine::setSampleRate (float) noexcept
 {
     setSampleRateOf (referenceRate, mix, rateLeft, rateRight);
-}
-
-void PitchShifterEngine::growBuffers (int numSamples)
-{
-    for (auto* buffer : { &tapPhases, &tapGains, &wetSum })
-        buffer->grow (numSamples);
 }
 
 void PitchShifterEngine::setShift (float x) noexcept
@@ -136,43 +146,16 @@ void PitchShifterEngine::update() noexcept
 
 void PitchShifterEngine::process (float* left, float* right, int numSamples) noexcept
 {
+    phasorLeft.setRate (rateLeft.getNextValue());
+    phasorRight.setRate (rateRight.getNextValue());
+
+    // Without an offset the right channel's own phasor rests, and its taps stand where the left's do.
     const auto rightOffset = offsetFactor != 1.0f;
-    const auto leftHz = rateLeft.getNextValue();
-    const auto rightHz = rateRight.getNextValue();
+    auto twinOfLeft = phasorLeft;
 
-    sweepTaps (phasorLeft, leftHz, numSamples);
-    readTaps (ringLeft, left, wetSum[0], numSamples);
-
-    // Without an offset, the right channel's taps stand where the left's do.
-    if (rightOffset)
-        sweepTaps (phasorRight, rightHz, numSamples);
-
-    readTaps (ringRight, right, wetSum[1], numSamples);
+    shiftChannel (ringLeft, phasorLeft, left, wetSum[0], numSamples);
+    shiftChannel (ringRight, rightOffset ? phasorRight : twinOfLeft, right, wetSum[1], numSamples);
     mix.apply (left, right, wetSum[0], wetSum[1], numSamples);
-}
-
-void PitchShifterEngine::sweepTaps (DualPhasor& phasor, float rateHz, int numSamples) noexcept
-{
-    phasor.setRate (rateHz);
-    phasor.render (tapPhases[0], tapPhases[1], numSamples);
-
-    for (const auto tap : { 0, 1 })
-        std::transform (tapPhases[tap], tapPhases[tap] + numSamples, tapGains[tap], crossfadeAt);
-}
-
-void PitchShifterEngine::readTaps (DelayLine& ring, const float* input, float* wet, int numSamples) noexcept
-{
-    DelayLine::Head line { ring };
-
-    for (int i = 0; i < numSamples; ++i)
-    {
-        // An all-pass read would resonate under taps that move this fast.
-        const auto read = [&] (int tap)
-        { return line.readLinear (tapPhases[tap][i] * ringSamples) * tapGains[tap][i]; };
-
-        wet[i] = read (0) + read (1);
-        line.write (input[i]);
-    }
 }
 
 void VnPitchShifterProcessor::setParameter (int index, float value)

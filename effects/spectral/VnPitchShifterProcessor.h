@@ -11,7 +11,7 @@ class DualPhasor
 public:
     /** At a negative rate the sawtooth falls. */
     void setRate (float rateHz) noexcept;
-    void render (float* first, float* second, int numSamples) noexcept;
+    std::pair<float, float> getNextPositions() noexcept;
 
 private:
     bool ascending = true;
@@ -29,7 +29,7 @@ public:
     explicit PitchShifterEngine (float sampleRate);
 
     void setSampleRate (float sampleRate) noexcept;
-    void growBuffers (int numSamples);
+    void growBuffers (int numSamples) { wetSum.grow (numSamples); }
     void process (float* left, float* right, int numSamples) noexcept;
 
     /** A slot that comes back to this effect finds it as it was left. */
@@ -44,8 +44,6 @@ public:
 
 private:
     void update() noexcept;
-    void sweepTaps (DualPhasor&, float rateHz, int numSamples) noexcept;
-    void readTaps (DelayLine&, const float* input, float* wet, int numSamples) noexcept;
 
     float shiftAmount = 0.0f;
     float offsetFactor = 1.0f;
@@ -53,7 +51,7 @@ private:
     Ramp rateLeft, rateRight;
     DualPhasor phasorLeft, phasorRight;
     DelayLine ringLeft, ringRight;
-    WorkBuffer<2> tapPhases, tapGains, wetSum;
+    WorkBuffer<2> wetSum;
 };
 
 /** Pitch Shifter: up to an octave either way, or a fine detune. */

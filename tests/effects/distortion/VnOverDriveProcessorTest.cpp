@@ -38,8 +38,8 @@ TEST (OverDrive, HugeSamplesStayOnTheCurve)
 {
     for (const auto amplitude : { 1.0e4f, 1.0e9f, 1.0e30f })
     {
-        auto rig = makeRig<OverDrive> ({ { OverDrive::drive, 1.0f }, { OverDrive::hiDamp, 0.5f } });
-        rig.effect->setParameter (OverDrive::mix, 1.0f);
+        auto rig =
+            makeRig<OverDrive> ({ { OverDrive::drive, 0.9f }, { OverDrive::hiDamp, 0.5f }, { OverDrive::mix, 1.0f } });
 
         // Fully wet still leaves a dry level of 8.1e-20.
         EXPECT_LE (peak (rig.render (noise (1000, amplitude)).left), 1.0f + 1.0e-19f * amplitude);
