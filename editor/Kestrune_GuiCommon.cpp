@@ -26,9 +26,15 @@ Kestrune_GuiCommon::attachKnob (juce::Slider& knob, juce::AudioProcessorValueTre
 {
     auto attachment = std::make_unique<SliderAttachment> (state, parameterId (parameterIndex), knob);
 
-    // After the attachment, which sets a value of its own and makes Alt-click a reset instead of the fine drag.
-    knob.setDoubleClickReturnValue (true, 0.5, juce::ModifierKeys::noModifiers);
+    // After the attachment, which sets a value of its own.
+    setDoubleClickValue (knob, 0.5);
     return attachment;
+}
+
+void Kestrune_GuiCommon::setDoubleClickValue (juce::Slider& knob, double value)
+{
+    // JUCE would otherwise make Alt-click a reset too, instead of the fine drag.
+    knob.setDoubleClickReturnValue (true, value, juce::ModifierKeys::noModifiers);
 }
 
 void Kestrune_GuiCommon::drawCaption (juce::Graphics& g, const juce::String& text, juce::Colour colour,

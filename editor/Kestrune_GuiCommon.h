@@ -30,6 +30,8 @@ protected:
     static std::unique_ptr<SliderAttachment> attachKnob (juce::Slider&, juce::AudioProcessorValueTreeState&,
                                                          int parameterIndex);
 
+    static void setDoubleClickValue (juce::Slider&, double value);
+
     /** Rounded to the nearest pixel, ties to even. */
     int proportionOfWidthInt (float fraction) const noexcept { return proportionOfWidth (fraction); }
     int proportionOfHeightInt (float fraction) const noexcept { return proportionOfHeight (fraction); }

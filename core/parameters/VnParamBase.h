@@ -118,5 +118,5 @@ private:
     ParameterHistory history;
     std::array<juce::Value, numBands> slotOrderValues;
     juce::CriticalSection slotOrderLock;
-    bool loadNotification = false;
+    std::atomic<bool> loadNotification { false };
 };

@@ -1,0 +1,30 @@
+#include "editor/panels/Kestrune_MasterFxPanel.h"
+
+Kestrune_MasterFxPanel::Kestrune_MasterFxPanel (VnParamBase& parameters) : slotPanel (parameters)
+{
+    addAndMakeVisible (slotPanel);
+}
+
+void Kestrune_MasterFxPanel::resized()
+{
+    slotPanel.setBounds (getLocalBounds()
+                             .withTrimmedTop (proportionOfHeightInt (0.22f))
+                             .withTrimmedBottom (proportionOfHeightInt (0.183f))
+                             .reduced (proportionOfWidthInt (0.021f), 0));
+}
+
+void Kestrune_MasterFxPanel::paint (juce::Graphics& g)
+{
+    const auto titleStrip = getLocalBounds().withTrimmedBottom (proportionOfHeightInt (0.81f));
+    const auto titleArea =
+        titleStrip.withTrimmedRight (proportionOfWidthInt (0.6f)).withTrimmedLeft (proportionOfWidthInt (0.01f));
+
+    g.fillAll (backgroundColour);
+    g.setColour (juce::Colour (0xff323232));
+    g.drawRect (getLocalBounds().toFloat(), proportionOfWidthFloat (0.01f));
+
+    g.setColour (sectionBodyColour);
+    g.fillRect (titleStrip);
+    g.fillRect (getLocalBounds().withTrimmedTop (proportionOfHeightInt (0.85f)));
+    drawCaption (g, "MASTER FX", sectionTextColour, titleArea, 0.63f);
+}
