@@ -37,9 +37,25 @@ void Kestrune_GuiCommon::setDoubleClickValue (juce::Slider& knob, double value)
     knob.setDoubleClickReturnValue (true, value, juce::ModifierKeys::noModifiers);
 }
 
+juce::Rectangle<int> Kestrune_GuiCommon::proportionalBounds (float x, float y, float width, float height) const noexcept
+{
+    return { proportionOfWidth (x), proportionOfHeight (y), proportionOfWidth (width), proportionOfHeight (height) };
+}
+
 void Kestrune_GuiCommon::drawCaption (juce::Graphics& g, const juce::String& text, juce::Colour colour,
                                       juce::Rectangle<int> area, float heightFraction, float minimumHorizontalScale)
 {
     const auto font = EmbeddedFonts::bold ((float) truncated (heightFraction, area.getHeight()));
     drawFittedLine (g, text, font, colour, area, minimumHorizontalScale);
+}
+
+void Kestrune_GuiCommon::paintTitleStrip (juce::Graphics& g, const juce::String& title, const TitleStrip& layout) const
+{
+    const auto strip = getLocalBounds().withTrimmedBottom (proportionOfHeight (layout.spaceBelow));
+    const auto titleArea = strip.withTrimmedRight (proportionOfWidth (layout.spaceRight))
+                               .withTrimmedLeft (proportionOfWidth (layout.spaceLeft));
+
+    g.setColour (sectionBodyColour);
+    g.fillRect (strip);
+    drawCaption (g, title, sectionTextColour, titleArea, layout.fontHeight);
 }

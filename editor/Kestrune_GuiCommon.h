@@ -38,12 +38,25 @@ protected:
     float proportionOfWidthFloat (float fraction) const noexcept { return (float) proportionOfWidth (fraction); }
     float proportionOfHeightFloat (float fraction) const noexcept { return (float) proportionOfHeight (fraction); }
 
+    /** Each of the four numbers is rounded by itself. */
+    juce::Rectangle<int> proportionalBounds (float x, float y, float width, float height) const noexcept;
+
     /** fraction x size, rounded towards zero. */
     static int truncated (float fraction, int size) noexcept { return (int) (fraction * (float) size); }
 
     /** One centred line of bold text, whose height is a fraction of the area's. */
     static void drawCaption (juce::Graphics&, const juce::String& text, juce::Colour, juce::Rectangle<int> area,
                              float heightFraction, float minimumHorizontalScale = 0.5f);
+
+    struct TitleStrip
+    {
+        float spaceBelow;            // of the panel's height
+        float spaceLeft, spaceRight; // beside the title, of the panel's width
+        float fontHeight;            // of the strip's height
+    };
+
+    /** The dark strip along the top of a section, with its title. */
+    void paintTitleStrip (juce::Graphics&, const juce::String& title, const TitleStrip&) const;
 
     const juce::Colour backgroundColour { 0xffffffff };
     const juce::Colour headerColour { 0xff121212 };
