@@ -27,10 +27,10 @@ public:
             effect->setParameter (index, value);
     }
 
-    StereoSignal render (const StereoSignal& input)
+    StereoSignal render (StereoSignal input)
     {
         const juce::ScopedNoDenormals noDenormals;
-        return renderInBlocks (input, blockSize,
+        return renderInBlocks (std::move (input), blockSize,
                                [this] (auto& block) { effect->process (block, midi, block.getNumSamples()); });
     }
 

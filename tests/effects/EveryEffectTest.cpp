@@ -1,0 +1,214 @@
+#include "effects/EffectControls.h"
+#include "effects/EffectList.h"
+#include "effects/modulation/VnRndPannerProcessor.h"
+
+#include "tests/effects/EffectRig.h"
+#include "tests/support/AllocationCount.h"
+
+#include <gtest/gtest.h>
+
+namespace
+{
+using namespace EffectControls;
+
+struct Traits
+{
+    int numKnobs;
+    std::vector<int> buttons = {};
+    bool isDelay = false;
+};
+
+/** Indexed by EffectType. */
+const std::array<Traits, EffectType::count> traitsOfType { {
+    { 0 },                             // None
+    { 5, { button1 }, true },          // Delay
+    { 5, { button1, button2 }, true }, // EnvDelay
+    { 5, { button1, button4 }, true }, // PingPong
+    { 4 },                             // Reverb
+    { 5, { button1 } },                // Chorus
+    { 5, { button1 } },                // Flanger
+    { 5, { button1 } },                // Phaser
+    { 5, { button1 } },                // Comb Filter
+    { 5, { button1 } },                // Tremolo/Pan
+    { 5 },                             // Random Pan
+    { 4, { button1 } },                // RingMod
+    { 5, { button1 } },                // Formant
+    { 5 },                             // Freq Shifter
+    { 4, { button1, button2 } },       // Pitch Shifter
+    { 5, { button1, button2 } },       // Clipper
+    { 5, { button1 } },                // Lofi
+    { 5 },                             // OverDrive
+    { 5 },                             // Compressor
+    { 4, { button2, button3 } },       // EnvShaper
+    { 5 },                             // Gate
+    { 4 },                             // HPLP
+    { 5, { button1 }, true },          // Reverse Delay
+    { 5, { button1, button4 }, true }, // M-Tap Delay
+} };
+
+ControlValues allControls (float knobs, float buttons)
+{
+    ControlValues controls;
+
+    for (int control = 0; control < numControls; ++control)
+        controls.emplace_back (control, control < numKnobs ? knobs : buttons);
+
+    return controls;
+}
+
+/** Four bursts of noise a second, each dying away into a pause: something for every kind of effect to work on. */
+StereoSignal drums (double sampleRate, double seconds)
+{
+    const auto numSamples = juce::roundToInt (sampleRate * seconds);
+    StereoSignal signal { noise (numSamples, 1.0f, 1), noise (numSamples, 1.0f, 2) };
+
+    for (auto* channel : { &signal.left, &signal.right })
+        for (size_t i = 0; i < channel->size(); ++i)
+            (*channel)[i] *= std::exp (-60.0f * std::fmod ((float) ((double) i / sampleRate), 0.25f));
+
+    return signal;
+}
+
+struct EveryEffect : testing::TestWithParam<int>
+{
+    EffectRig makeRig (const ControlValues& controls, double sampleRate = 48000.0, int blockSize = 64) const
+    {
+        auto effect = effectList[(size_t) GetParam()].create();
+
+        if (auto* randomPan = dynamic_cast<VnRndPannerProcessor*> (effect.get()))
+            randomPan->setSeed (1);
+
+        return { std::move (effect), controls, sampleRate, blockSize };
+    }
+
+    const Traits& traits = traitsOfType[(size_t) GetParam()];
+};
+
+TEST_P (EveryEffect, StaysBoundedAndOffTheHeapAtExtremeRatesBlocksAndKnobs)
+{
+    const std::pair<double, int> formats[] { { 8000.0, 1 },    { 8000.0, 8192 }, { 22050.0, 37 },
+                                             { 44100.0, 512 }, { 96000.0, 3 },   { 192000.0, 8192 } };
+    juce::Random random (GetParam());
+
+    for (const auto& [sampleRate, blockSize] : formats)
+    {
+        auto rig = makeRig ({}, sampleRate, blockSize);
+        const auto input = drums (sampleRate, 0.5);
+
+        for (int round = 0; round < 8; ++round)
+        {
+            auto controls = allControls (round == 0 ? 1.0f : 0.0f, 0.0f);
+
+            if (round >= 2)
+                for (auto& control : controls)
+                    control.second = random.nextBool() ? 1.0f : 0.0f;
+
+            auto output = input;
+            const auto play = [&]
+            {
+                if (round == 4)
+                    rig.effect->reset();
+
+                rig.set (controls);
+                output = rig.render (std::move (output));
+            };
+
+            ASSERT_EQ (countAllocations (play), 0);
+            ASSERT_LT (std::max (peak (output.left), peak (output.right)), 40.0f)
+                << "round " << round << " at " << sampleRate << " Hz in blocks of " << blockSize;
+        }
+    }
+}
+
+TEST_P (EveryEffect, AnswersToEveryControlThatItShowsAndToNoOther)
+{
+    const auto input = drums (48000.0, 1.5);
+    const auto base = allControls (0.5f, 1.0f);
+    const auto reference = makeRig (base).render (input);
+
+    for (int control = -1; control <= numControls; ++control)
+    {
+        auto controls = base;
+        controls.emplace_back (control, control < numKnobs ? 0.8f : 0.0f);
+
+        const auto output = makeRig (controls).render (input);
+        const auto change = std::max (largestDifference (output.left, reference.left),
+                                      largestDifference (output.right, reference.right));
+
+        if (juce::isPositiveAndBelow (control, traits.numKnobs)
+            || std::count (traits.buttons.begin(), traits.buttons.end(), control) > 0)
+            EXPECT_GT (change, 0.002f) << "control " << control << " is dead";
+        else
+            EXPECT_EQ (change, 0.0f) << "control " << control << " is hidden";
+    }
+}
+
+/** The level of a channel's lows, of all of it, and of its highs. */
+std::array<double, 3> levelsDb (const Signal& signal)
+{
+    Signal lows (signal.size()), highs (signal.size());
+
+    for (size_t i = 1; i < signal.size(); ++i)
+    {
+        lows[i] = lows[i - 1] + 0.02f * (signal[i] - lows[i - 1]);
+        highs[i] = signal[i] - signal[i - 1];
+    }
+
+    return { decibels (rms (lows)), decibels (rms (signal)), decibels (rms (highs)) };
+}
+
+TEST_P (EveryEffect, SettlesOnTheSameSoundWhetherValuesOrPreparationComeFirst)
+{
+    const auto controls = allControls (0.6f, 1.0f);
+
+    for (const auto sampleRate : { 48000.0, 96000.0 })
+    {
+        const auto input = drums (sampleRate, 3.0);
+
+        // The echoes are judged apart from the dry signal, which would mask them.
+        const auto settledSound = [&] (EffectRig& rig)
+        {
+            rig.settle (6.0);
+            auto output = rig.render (input);
+
+            if (traits.isDelay)
+            {
+                juce::FloatVectorOperations::subtract (output.left.data(), input.left.data(), input.left.size());
+                juce::FloatVectorOperations::subtract (output.right.data(), input.right.data(), input.right.size());
+            }
+
+            return std::array { levelsDb (output.left), levelsDb (output.right) };
+        };
+
+        auto valuesFirst = makeRig (controls, sampleRate);
+        auto preparedFirst = makeRig ({}, sampleRate);
+        preparedFirst.set (controls);
+
+        // Levels and not samples, since a carrier's phase remembers how its frequency was reached.
+        const auto expected = settledSound (preparedFirst), actual = settledSound (valuesFirst);
+
+        for (const size_t channel : { 0u, 1u })
+            for (const size_t band : { 0u, 1u, 2u })
+                EXPECT_NEAR (actual[channel][band], expected[channel][band], 0.5) << sampleRate << " Hz, band " << band;
+    }
+}
+
+TEST_P (EveryEffect, ComesBackFromAResetWithoutItsOldEchoes)
+{
+    auto rig = makeRig (allControls (0.9f, 0.0f));
+    rig.render (drums (48000.0, 10.0));
+    rig.effect->reset();
+    rig.set (allControls (0.9f, 0.0f));
+
+    // Other effects may let their filters and diffusers ring out.
+    const auto output = rig.render (silence (rig.samples (3.0)));
+    EXPECT_LT (std::max (peak (output.left), peak (output.right)), traits.isDelay ? 1.0e-3f : 1.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P (, EveryEffect, testing::Range (0, (int) EffectType::count),
+                          [] (const auto& type)
+                          {
+                              const juce::String name (effectList[(size_t) type.param].name);
+                              return name.removeCharacters (" /-").toStdString();
+                          });
+} // namespace
