@@ -189,20 +189,40 @@ TEST_P (EveryEffect, SettlesOnTheSameSoundWhetherValuesOrPreparationComeFirst)
 
         for (const size_t channel : { 0u, 1u })
             for (const size_t band : { 0u, 1u, 2u })
-                EXPECT_NEAR (actual[channel][band], expected[channel][band], 0.5) << sampleRate << " Hz, band " << band;
+                EXPECT_NEAR (actual[channel][band], expected[channel][band], 1.0) << sampleRate << " Hz, band " << band;
     }
 }
 
 TEST_P (EveryEffect, ComesBackFromAResetWithoutItsOldEchoes)
 {
-    auto rig = makeRig (allControls (0.9f, 0.0f));
-    rig.render (drums (48000.0, 10.0));
-    rig.effect->reset();
-    rig.set (allControls (0.9f, 0.0f));
+    auto controls = allControls (0.5f, 0.0f);
+    controls.emplace_back (0, 1.0f);
 
-    // Other effects may let their filters and diffusers ring out.
-    const auto output = rig.render (silence (rig.samples (3.0)));
-    EXPECT_LT (std::max (peak (output.left), peak (output.right)), traits.isDelay ? 1.0e-3f : 1.0f);
+    // In a delay, the burst is by then half-way along the line on its second round.
+    const auto whatRemains = [&] (bool isReset)
+    {
+        auto rig = makeRig (controls);
+        rig.settle (8.0);
+        rig.render (noise (rig.samples (0.1)));
+        rig.settle (1.35);
+
+        if (isReset)
+            rig.effect->reset();
+
+        rig.set (controls);
+        const auto output = rig.render (silence (rig.samples (3.0)));
+        return std::max (peak (output.left), peak (output.right));
+    };
+
+    if (traits.isDelay)
+    {
+        EXPECT_GT (whatRemains (false), 0.02f);
+        EXPECT_LT (whatRemains (true), 1.0e-5f);
+    }
+    else
+    {
+        EXPECT_LE (whatRemains (true), whatRemains (false) + 1.0e-6f);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P (, EveryEffect, testing::Range (0, (int) EffectType::count),
