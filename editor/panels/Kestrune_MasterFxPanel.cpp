@@ -15,16 +15,12 @@ void Kestrune_MasterFxPanel::resized()
 
 void Kestrune_MasterFxPanel::paint (juce::Graphics& g)
 {
-    const auto titleStrip = getLocalBounds().withTrimmedBottom (proportionOfHeightInt (0.81f));
-    const auto titleArea =
-        titleStrip.withTrimmedRight (proportionOfWidthInt (0.6f)).withTrimmedLeft (proportionOfWidthInt (0.01f));
-
     g.fillAll (backgroundColour);
     g.setColour (juce::Colour (0xff323232));
     g.drawRect (getLocalBounds().toFloat(), proportionOfWidthFloat (0.01f));
 
+    paintTitleStrip (g, "MASTER FX", { 0.81f, 0.01f, 0.6f, 0.63f });
+
     g.setColour (sectionBodyColour);
-    g.fillRect (titleStrip);
     g.fillRect (getLocalBounds().withTrimmedTop (proportionOfHeightInt (0.85f)));
-    drawCaption (g, "MASTER FX", sectionTextColour, titleArea, 0.63f);
 }
