@@ -18,7 +18,10 @@ bool isSafeToParse (const juce::String& text)
 
 std::unique_ptr<juce::XmlElement> parse (const juce::String& text)
 {
-    return isSafeToParse (text) ? juce::parseXML (text) : nullptr;
+    // The parser would take a text that breaks off between two attributes for a complete element.
+    const auto isComplete = text.trimEnd().endsWithChar ('>');
+
+    return isComplete && isSafeToParse (text) ? juce::parseXML (text) : nullptr;
 }
 } // namespace
 
