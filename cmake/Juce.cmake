@@ -1,21 +1,48 @@
 # JUCE as one static library, so that it is compiled once per configuration and not once per target.
 
-find_package(JUCE CONFIG REQUIRED)
-find_package(PkgConfig REQUIRED)
-find_package(Threads REQUIRED)
-pkg_check_modules(JUCE_SYSTEM REQUIRED IMPORTED_TARGET freetype2 libjpeg libpng zlib)
+include(cmake/JucePatch.cmake)
+
+if(CMAKE_CROSSCOMPILING)
+    # JUCE comes as sources, but its package would refuse a 32-bit target for not matching the build machine.
+    file(GLOB juce_config "/usr/lib/*/cmake/JUCE-*/JUCEConfig.cmake")
+    include("${juce_config}")
+else()
+    find_package(JUCE CONFIG REQUIRED)
+endif()
 
 set(juce_modules core events data_structures graphics gui_basics gui_extra audio_basics audio_processors)
+set(juce_folders "${JUCE_MODULES_DIR}")
 
 add_library(kestrune_juce STATIC)
 
+if(WIN32)
+    # JUCE's own stand-in for __uuidof does not compile with 32-bit MinGW, whose own one does.
+    kestrune_patch_juce(juce_core native/juce_win32_ComSmartPtr.h "(JUCE_MINGW && JUCE_32BIT) || " " ")
+    list(PREPEND juce_folders "${KESTRUNE_PATCHED_JUCE}")
+
+    find_package(JPEG REQUIRED)
+    find_package(PNG REQUIRED)
+    target_link_libraries(kestrune_juce PRIVATE JPEG::JPEG PNG::PNG ZLIB::ZLIB
+        comdlg32 dxgi imm32 ole32 oleaut32 rpcrt4 shlwapi uuid version wininet winmm ws2_32 wsock32)
+
+    # The window code treats keys and focus differently inside a host's window.
+    target_compile_definitions(kestrune_juce PRIVATE JUCE_MODULE_AVAILABLE_juce_audio_plugin_client=1)
+else()
+    find_package(PkgConfig REQUIRED)
+    find_package(Threads REQUIRED)
+    pkg_check_modules(JUCE_SYSTEM REQUIRED IMPORTED_TARGET freetype2 libjpeg libpng zlib)
+    target_link_libraries(kestrune_juce PRIVATE PkgConfig::JUCE_SYSTEM Threads::Threads ${CMAKE_DL_LIBS})
+endif()
+
 foreach(module IN LISTS juce_modules)
-    target_sources(kestrune_juce PRIVATE "${JUCE_MODULES_DIR}/juce_${module}/juce_${module}.cpp")
+    find_file(source "juce_${module}/juce_${module}.cpp" PATHS ${juce_folders}
+        NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH NO_CACHE REQUIRED)
+    target_sources(kestrune_juce PRIVATE "${source}")
     target_compile_definitions(kestrune_juce PUBLIC JUCE_MODULE_AVAILABLE_juce_${module}=1)
+    unset(source)
 endforeach()
 
-target_include_directories(kestrune_juce SYSTEM PUBLIC "${JUCE_MODULES_DIR}")
-target_link_libraries(kestrune_juce PRIVATE PkgConfig::JUCE_SYSTEM Threads::Threads ${CMAKE_DL_LIBS})
+target_include_directories(kestrune_juce SYSTEM PUBLIC ${juce_folders})
 
 target_compile_definitions(kestrune_juce PUBLIC
     JUCE_GLOBAL_MODULE_SETTINGS_INCLUDED=1
@@ -25,3 +52,13 @@ target_compile_definitions(kestrune_juce PUBLIC
     JUCE_WEB_BROWSER=0
     JUCE_MODAL_LOOPS_PERMITTED=1 # for the tests and tools, which pump messages; the plug-in runs no modal loop
     $<$<CONFIG:Debug>:DEBUG=1>)
+
+# WAV files, for the tools alone.
+add_library(kestrune_juce_audio_formats STATIC "${JUCE_MODULES_DIR}/juce_audio_formats/juce_audio_formats.cpp")
+target_link_libraries(kestrune_juce_audio_formats PUBLIC kestrune_juce)
+target_compile_definitions(kestrune_juce_audio_formats PUBLIC
+    JUCE_USE_FLAC=0 JUCE_USE_OGGVORBIS=0 JUCE_USE_WINDOWS_MEDIA_FORMAT=0)
+
+add_library(kestrune_vst3_sdk INTERFACE)
+target_include_directories(kestrune_vst3_sdk SYSTEM INTERFACE
+    "${JUCE_MODULES_DIR}/juce_audio_processors/format_types/VST3_SDK")

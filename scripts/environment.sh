@@ -1,5 +1,6 @@
 # Sourced by every script: moves to the project's root and offers the steps that they share.
 
+caller_folder=$PWD
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 as_root() {
@@ -19,4 +20,11 @@ require_packages() {
     echo "Installing ${missing[*]}"
     as_root apt-get update -qq
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends "${missing[@]}"
+}
+
+# Configures build/<first argument>; further arguments go to CMake.
+configure() {
+    require_packages cmake ninja-build g++ pkgconf juce-modules-source libasound2-dev libx11-dev libxcomposite-dev \
+        libxcursor-dev libxext-dev libxinerama-dev libxrandr-dev libxrender-dev libgtest-dev
+    cmake -S . -B "build/$1" -G Ninja --log-level=WARNING "${@:2}"
 }

@@ -1,0 +1,28 @@
+# Small changes to JUCE, made in a copy in the build folder. The installed sources are never touched.
+
+set(KESTRUNE_PATCHED_JUCE "${PROJECT_BINARY_DIR}/patched-juce")
+
+# Copies JUCE's `module` to KESTRUNE_PATCHED_JUCE and changes its `file`. Further arguments are pairs of an old text,
+# which must be there, and a new one.
+function(kestrune_patch_juce module file)
+    file(READ "${JUCE_MODULES_DIR}/${module}/${file}" source)
+    math(EXPR last "${ARGC} - 1")
+
+    foreach(old RANGE 2 ${last} 2)
+        math(EXPR new "${old} + 1")
+        string(FIND "${source}" "${ARGV${old}}" position)
+
+        if(position EQUAL -1)
+            message(FATAL_ERROR "This version of JUCE needs another patch: ${file} lacks ${ARGV${old}}")
+        endif()
+
+        string(REPLACE "${ARGV${old}}" "${ARGV${new}}" source "${source}")
+    endforeach()
+
+    # A module is copied once and a file rewritten only when it differs, so that configuring again rebuilds nothing.
+    if(NOT EXISTS "${KESTRUNE_PATCHED_JUCE}/${module}")
+        file(COPY "${JUCE_MODULES_DIR}/${module}" DESTINATION "${KESTRUNE_PATCHED_JUCE}")
+    endif()
+
+    file(CONFIGURE OUTPUT "${KESTRUNE_PATCHED_JUCE}/${module}/${file}" CONTENT "@source@" @ONLY)
+endfunction()

@@ -1,0 +1,30 @@
+# Where JUCE's wrappers would answer a host wrongly for us, or read outside a damaged state.
+
+kestrune_patch_juce(juce_audio_plugin_client VST/juce_VST_Wrapper.cpp
+    # Our tail length of 0 must not tell a host that silence in means silence out: it would cut off the echoes.
+    [[vstEffect.flags |= Vst2::effFlagsNoSoundInStop;]]
+    [[{}]]
+
+    # We offer no host's private extensions.
+    [[if (matches ("hasCockosExtensions"))]]
+    [[if (false)]])
+
+kestrune_patch_juce(juce_audio_plugin_client VST3/juce_VST3_Wrapper.cpp
+    # Each of the lengths and offsets stored around the state is checked before it is followed.
+    [[privateDataSize = ByteOrder::swapIfBigEndian (privateDataSize);]]
+    [[privateDataSize = ByteOrder::swapIfBigEndian (privateDataSize);
+      if (privateDataSize > size || privateDataSize + jucePrivDataIdentifierSize + 16 > size) return;]]
+
+    [[jassert (ByteOrder::bigEndianInt ("VstW") == htonl ((uint32) readUnaligned<int32> (data)));]]
+    [[if (size < 16 || ByteOrder::bigEndianInt (data + 4) > (uint32) size - 8) return false;]]
+
+    [[auto* bank = reinterpret_cast<const Vst2::fxBank*> (data);]]
+    [[if (size < 160 || (int) ByteOrder::bigEndianInt (data + 156) < 0) return false;
+      auto* bank = reinterpret_cast<const Vst2::fxBank*> (data);]]
+
+    [[auto chunkListOffset = (int) ByteOrder::littleEndianInt (data + 40);]]
+    [[auto chunkListOffset = (int) ByteOrder::littleEndianInt (data + 40);
+      if (! isPositiveAndBelow (chunkListOffset, size - 8)) return false;]]
+
+    [[if (static_cast<uint64> (chunkOffset + chunkSize) > static_cast<uint64> (size))]]
+    [[if (chunkOffset > (uint64) size || chunkSize > (uint64) size - chunkOffset)]])

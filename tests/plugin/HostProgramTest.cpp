@@ -1,0 +1,64 @@
+#include "core/state/XmlStorage.h"
+#include "tests/plugin/Modules.h"
+#include "tests/support/Programs.h"
+#include "tools/host/Demonstration.h"
+
+namespace
+{
+ProgramResult runHost (const juce::StringArray& arguments)
+{
+    juce::StringArray command { KESTRUNE_HOST_PROGRAM,        "--no-editor", "--module",
+                                vst3Module.getFullPathName(), "--output",    scratchPath ("out.wav") };
+    command.addArray (arguments);
+    return runProgram (command);
+}
+
+TEST (HostProgram, RendersTheDemonstrationInStereoWithoutClipping)
+{
+    const auto result = runHost ({});
+    ASSERT_EQ (result.exitCode, 0);
+    EXPECT_EQ (result.output.trim(), "Wrote " + scratchPath ("out.wav"));
+
+    auto samples = Clip::readWav (scratchPath ("out.wav")).samples;
+    const auto length = samples.getNumSamples();
+    EXPECT_LT (samples.getMagnitude (0, length), 1.0f);
+
+    samples.addFrom (0, 0, samples, 1, 0, length, -1.0f);
+    EXPECT_GT (samples.getRMSLevel (0, 0, length), 0.01f) << "the input is mono, so only the effects make a difference";
+}
+
+TEST (HostProgram, PlaysTheUsersFileThroughTheUsersPreset)
+{
+    auto input = createDemonstrationClip();
+    input.sampleRate = 44100.0;
+    input.writeWav (scratchPath ("in.wav"));
+
+    const auto preset = HostedPlugin::load (vst2Module)->getPreset();
+    preset->setAttribute ("master_bypass", 1);
+    ASSERT_TRUE (XmlStorage::writeFile (*preset, scratchPath ("Bypass.vnpreset")));
+    ASSERT_EQ (runHost ({ "--input", scratchPath ("in.wav"), "--preset", scratchPath ("Bypass.vnpreset") }).exitCode,
+               0);
+
+    input.appendSilence (2.0);
+    input.writeWav (scratchPath ("expected.wav"));
+    EXPECT_TRUE (juce::File (scratchPath ("out.wav")).hasIdenticalContentTo (scratchPath ("expected.wav")));
+}
+
+TEST (HostProgram, NamesWhatItCannotUseAndFails)
+{
+    const auto missing = scratchPath ("no/such/file"), garbage = scratchPath ("garbage");
+    juce::File (garbage).replaceWithText ("<KESTRUNE master_input=");
+
+    const std::pair<juce::String, juce::String> cases[] {
+        { "--input", missing },  { "--input", garbage },  { "--preset", missing },
+        { "--preset", garbage }, { "--output", missing }, { "--module", garbage },
+    };
+
+    for (const auto& [option, path] : cases)
+    {
+        const auto result = runHost ({ option, path });
+        EXPECT_EQ (result.exitCode, 1) << option;
+        EXPECT_TRUE (result.output.startsWith ("Cannot ") && result.output.contains (path)) << result.output;
+    }
+}
+} // namespace

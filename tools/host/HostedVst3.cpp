@@ -1,0 +1,311 @@
+#include "tools/host/HostedVst3.h"
+
+#include <juce_events/juce_events.h>
+#include <pluginterfaces/base/ibstream.h>
+#include <pluginterfaces/vst/ivstmessage.h>
+#include <pluginterfaces/vst/ivstparameterchanges.h>
+
+using namespace Steinberg;
+
+namespace
+{
+#if JUCE_WINDOWS
+constexpr auto binaryInBundle = JUCE_64BIT ? "Contents/x86_64-win/Kestrune.vst3" : "Contents/x86-win/Kestrune.vst3";
+constexpr auto enterName = "InitDll", exitName = "ExitDll";
+const auto windowType = kPlatformTypeHWND;
+#else
+constexpr auto binaryInBundle = "Contents/x86_64-linux/Kestrune.so";
+constexpr auto enterName = "ModuleEntry", exitName = "ModuleExit";
+const auto windowType = kPlatformTypeX11EmbedWindowID;
+#endif
+
+template <typename Interface>
+IPtr<Interface> query (FUnknown* object, const TUID interfaceId)
+{
+    void* result = nullptr;
+    object->queryInterface (interfaceId, &result);
+    return owned (static_cast<Interface*> (result));
+}
+
+template <typename Interface>
+IPtr<Interface> create (IPluginFactory& factory, const TUID classId, const TUID interfaceId)
+{
+    void* result = nullptr;
+    factory.createInstance (classId, interfaceId, &result);
+    return owned (static_cast<Interface*> (result));
+}
+
+IPtr<Vst::IConnectionPoint> connectionOf (FUnknown* object)
+{
+    return query<Vst::IConnectionPoint> (object, Vst::IConnectionPoint_iid);
+}
+
+/** An object that the host lends to the plug-in and outlives the loan, so that no references need counting. */
+template <typename Interface>
+struct Lent : Interface
+{
+    uint32 PLUGIN_API addRef() override { return 1; }
+    uint32 PLUGIN_API release() override { return 1; }
+    tresult PLUGIN_API queryInterface (const TUID, void**) override { return kNoInterface; }
+};
+
+/** Is either written from empty or read from the start. */
+struct StateStream final : Lent<IBStream>
+{
+    tresult PLUGIN_API read (void* target, int32 numBytes, int32* numRead) override
+    {
+        *numRead = std::min (numBytes, (int32) bytes.getSize() - position);
+        bytes.copyTo (target, position, (size_t) *numRead);
+        position += *numRead;
+        return kResultOk;
+    }
+
+    tresult PLUGIN_API write (void* source, int32 numBytes, int32*) override
+    {
+        bytes.append (source, (size_t) numBytes);
+        return kResultOk;
+    }
+
+    tresult PLUGIN_API seek (int64 offset, int32 mode, int64*) override
+    {
+        position = 0;
+        return offset == 0 && mode == kIBSeekSet ? kResultOk : kNotImplemented;
+    }
+
+    tresult PLUGIN_API tell (int64*) override { return kNotImplemented; }
+
+    juce::MemoryBlock bytes;
+    int32 position = 0;
+};
+
+/** One new value for one parameter. */
+struct ParameterChange final : Lent<Vst::IParameterChanges>, Lent<Vst::IParamValueQueue>
+{
+    ParameterChange (Vst::ParamID parameter, Vst::ParamValue newValue) : id (parameter), value (newValue) {}
+
+    int32 PLUGIN_API getParameterCount() override { return 1; }
+    Vst::IParamValueQueue* PLUGIN_API getParameterData (int32) override { return this; }
+    Vst::IParamValueQueue* PLUGIN_API addParameterData (const Vst::ParamID&, int32&) override { return nullptr; }
+
+    Vst::ParamID PLUGIN_API getParameterId() override { return id; }
+    int32 PLUGIN_API getPointCount() override { return 1; }
+    tresult PLUGIN_API addPoint (int32, Vst::ParamValue, int32&) override { return kNotImplemented; }
+
+    tresult PLUGIN_API getPoint (int32, int32& sampleOffset, Vst::ParamValue& pointValue) override
+    {
+        sampleOffset = 0;
+        pointValue = value;
+        return kResultOk;
+    }
+
+    const Vst::ParamID id;
+    const Vst::ParamValue value;
+};
+
+#if JUCE_LINUX
+/** Linux has no event loop of its own, so an editor borrows the host's. */
+struct RunLoop final : Lent<Linux::IRunLoop>
+{
+    tresult PLUGIN_API registerEventHandler (Linux::IEventHandler* handler, Linux::FileDescriptor descriptor) override
+    {
+        juce::LinuxEventLoop::registerFdCallback (descriptor, [handler] (int ready) { handler->onFDIsSet (ready); });
+        descriptors.push_back (descriptor);
+        return kResultOk;
+    }
+
+    tresult PLUGIN_API unregisterEventHandler (Linux::IEventHandler*) override
+    {
+        for (const auto descriptor : std::exchange (descriptors, {}))
+            juce::LinuxEventLoop::unregisterFdCallback (descriptor);
+
+        return kResultOk;
+    }
+
+    tresult PLUGIN_API registerTimer (Linux::ITimerHandler*, Linux::TimerInterval) override { return kNotImplemented; }
+    tresult PLUGIN_API unregisterTimer (Linux::ITimerHandler*) override { return kNotImplemented; }
+
+    std::vector<int> descriptors;
+};
+#endif
+} // namespace
+
+/** What an open editor sees of its host. */
+class HostedVst3::Frame final : public Lent<IPlugFrame>
+{
+public:
+    explicit Frame (HostedPlugin& owner) : plugin (owner) {}
+
+    tresult PLUGIN_API resizeView (IPlugView* resized, ViewRect* bounds) override
+    {
+        plugin.onEditorResized (bounds->getWidth(), bounds->getHeight());
+        return resized->onSize (bounds);
+    }
+
+#if JUCE_LINUX
+    tresult PLUGIN_API queryInterface (const TUID interfaceId, void** result) override
+    {
+        *result = FUnknownPrivate::iidEqual (interfaceId, Linux::IRunLoop_iid) ? &runLoop : nullptr;
+        return *result != nullptr ? kResultOk : kNoInterface;
+    }
+
+    RunLoop runLoop;
+#endif
+
+private:
+    HostedPlugin& plugin;
+};
+
+HostedVst3::HostedVst3 (const juce::File& bundle)
+    : HostedPlugin (bundle.getChildFile (binaryInBundle)), frame (std::make_unique<Frame> (*this))
+{
+    require (findEntryPoint<bool (void*)> (enterName) (library.getNativeHandle()), "The module does not start");
+
+    const auto basicFactory = owned (findEntryPoint<IPluginFactory * PLUGIN_API()> ("GetPluginFactory")());
+    factory = query<IPluginFactory2> (basicFactory, IPluginFactory2_iid);
+
+    PClassInfo componentClass;
+    factory->getClassInfo (0, &componentClass);
+    component = create<Vst::IComponent> (*factory, componentClass.cid, Vst::IComponent_iid);
+    require (component != nullptr && component->initialize (nullptr) == kResultOk, "The module creates no plug-in");
+    processor = query<Vst::IAudioProcessor> (component, Vst::IAudioProcessor_iid);
+
+    TUID controllerClassId;
+    component->getControllerClassId (controllerClassId);
+    controller = create<Vst::IEditController> (*factory, controllerClassId, Vst::IEditController_iid);
+    require (controller != nullptr && controller->initialize (nullptr) == kResultOk, "The plug-in has no controller");
+
+    connectionOf (component)->connect (connectionOf (controller));
+    connectionOf (controller)->connect (connectionOf (component));
+}
+
+HostedVst3::~HostedVst3()
+{
+    closeEditor();
+    setActive (false);
+    connectionOf (controller)->disconnect (connectionOf (component));
+    connectionOf (component)->disconnect (connectionOf (controller));
+    controller->terminate();
+    component->terminate();
+
+    controller = nullptr;
+    processor = nullptr;
+    component = nullptr;
+    factory = nullptr;
+    findEntryPoint<bool()> (exitName)();
+}
+
+void HostedVst3::prepare (double sampleRate, int blockSize)
+{
+    context.sampleRate = sampleRate;
+    context.state = Vst::ProcessContext::kPlaying | Vst::ProcessContext::kTempoValid;
+
+    setActive (false);
+    component->activateBus (Vst::kAudio, Vst::kInput, 0, true);
+    component->activateBus (Vst::kAudio, Vst::kOutput, 0, true);
+
+    Vst::ProcessSetup setup { Vst::kRealtime, Vst::kSample32, blockSize, sampleRate };
+    require (processor->setupProcessing (setup) == kResultOk, "The plug-in refuses the audio settings");
+    setActive (true);
+}
+
+void HostedVst3::setActive (bool active)
+{
+    processor->setProcessing (false);
+    component->setActive (active);
+    processor->setProcessing (active);
+}
+
+void HostedVst3::process (juce::AudioBuffer<float>& buffer)
+{
+    float* channels[] { buffer.getWritePointer (0), buffer.getWritePointer (1) };
+
+    Vst::BusInfo inputBus;
+    component->getBusInfo (Vst::kAudio, Vst::kInput, 0, inputBus);
+
+    Vst::AudioBusBuffers input, output;
+    input.numChannels = inputBus.channelCount;
+    output.numChannels = 2;
+    input.channelBuffers32 = output.channelBuffers32 = channels;
+
+    Vst::ProcessData data;
+    data.numSamples = buffer.getNumSamples();
+    data.numInputs = data.numOutputs = 1;
+    data.inputs = &input;
+    data.outputs = &output;
+    data.processContext = &context;
+
+    context.tempo = bpm;
+    processor->process (data);
+    context.projectTimeSamples += data.numSamples;
+}
+
+// As automation arrives: with a block, here an empty one.
+void HostedVst3::send (Vst::ParamID id, float value)
+{
+    ParameterChange change (id, value);
+    Vst::ProcessData data;
+    data.inputParameterChanges = &change;
+    processor->process (data);
+    controller->setParamNormalized (id, value);
+}
+
+float HostedVst3::getParameter (int index)
+{
+    return (float) controller->getParamNormalized (getParameterInfo (index).id);
+}
+
+void HostedVst3::setBypassed (bool bypassed)
+{
+    for (int index = 0; index < controller->getParameterCount(); ++index)
+        if (const auto info = getParameterInfo (index); (info.flags & Vst::ParameterInfo::kIsBypass) != 0)
+            send (info.id, bypassed ? 1.0f : 0.0f);
+}
+
+Vst::ParameterInfo HostedVst3::getParameterInfo (int index)
+{
+    Vst::ParameterInfo info {};
+    controller->getParameterInfo (index, info);
+    return info;
+}
+
+juce::String HostedVst3::toString (const Vst::TChar* text)
+{
+    return juce::CharPointer_UTF16 (reinterpret_cast<const juce::CharPointer_UTF16::CharType*> (text));
+}
+
+juce::MemoryBlock HostedVst3::getState()
+{
+    StateStream stream;
+    require (component->getState (&stream) == kResultOk, "The plug-in gives no state");
+    return stream.bytes;
+}
+
+void HostedVst3::setState (const juce::MemoryBlock& state)
+{
+    StateStream stream;
+    stream.bytes = state;
+    component->setState (&stream);
+    controller->setComponentState (&stream);
+}
+
+void HostedVst3::openEditor (void* nativeParent)
+{
+    view = owned (controller->createView (Vst::ViewType::kEditor));
+    require (view != nullptr, "The plug-in has no editor");
+    view->setFrame (frame.get());
+    require (view->attached (nativeParent, windowType) == kResultOk, "The editor does not open");
+
+    ViewRect bounds;
+    view->getSize (&bounds);
+    onEditorResized (bounds.getWidth(), bounds.getHeight());
+}
+
+void HostedVst3::closeEditor()
+{
+    if (view == nullptr)
+        return;
+
+    view->removed();
+    view->setFrame (nullptr);
+    view = nullptr;
+}
