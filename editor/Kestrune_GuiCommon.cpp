@@ -15,7 +15,9 @@ void Kestrune_GuiCommon::setUpSlider (juce::Slider& slider, float startInPi, flo
 
     slider.setSliderStyle (juce::Slider::RotaryHorizontalVerticalDrag);
     slider.setTextBoxStyle (juce::Slider::NoTextBox, true, 0, 0);
-    slider.setRotaryParameters (startInPi * pi, endInPi * pi, false);
+
+    // Without the stop, a drag or the wheel would carry a gain from its minimum straight to its maximum.
+    slider.setRotaryParameters (startInPi * pi, endInPi * pi, true);
 
     // Holding Ctrl or Alt turns the plain drag into a fine one that follows the mouse's speed.
     slider.setVelocityModeParameters (1.12, 1, 0.01, true);
