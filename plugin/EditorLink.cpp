@@ -1,13 +1,13 @@
-#include "core/KestruneAudioProcessor.h"
+#include "editor/KestruneAudioProcessorEditor.h"
 
 bool KestruneAudioProcessor::hasEditor() const
 {
-    return false;
+    return true;
 }
 
 juce::AudioProcessorEditor* KestruneAudioProcessor::createEditor()
 {
-    return nullptr;
+    return new KestruneAudioProcessorEditor (*this);
 }
 
 /** Called by JUCE's VST3 and VST2 wrappers for each new instance. */

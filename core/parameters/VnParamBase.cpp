@@ -89,9 +89,9 @@ void VnParamBase::restoreParameterValues (const ParameterValues& values)
         restoreParameterValue (i, values[(size_t) i]);
 }
 
-bool VnParamBase::isRestored (int index) const
+bool VnParamBase::holdsRestoredValue (int index) const
 {
-    return loadNotification || restoredValues[(size_t) index] == getParameterValue (index);
+    return restoredValues[(size_t) index] == getParameterValue (index);
 }
 
 void VnParamBase::parameterValueChanged (int index, float)
@@ -201,15 +201,18 @@ void VnParamBase::setSlotOrder (int band, int code)
     applySlotOrder (band);
 }
 
+void VnParamBase::resetSlotOrder (int band)
+{
+    setSlotOrder (band, SlotOrder::natural);
+
+    for (const auto snapshot : { snapshotA, snapshotB })
+        setSnapshotSlotOrder (snapshot, band, SlotOrder::natural);
+}
+
 void VnParamBase::resetSlotOrders()
 {
     for (int band = 0; band < numBands; ++band)
-    {
-        setSlotOrder (band, SlotOrder::natural);
-
-        for (const auto snapshot : { snapshotA, snapshotB })
-            setSnapshotSlotOrder (snapshot, band, SlotOrder::natural);
-    }
+        resetSlotOrder (band);
 }
 
 void VnParamBase::initializeAllParameters()

@@ -8,7 +8,8 @@
 
 #include <bitset>
 
-/** The parameter side of the processor: access by index, undo, solo and mute, slot orders and the A/B snapshots.
+/** The parameter side of the processor: access by index, undo, solo and mute, slot orders, the A/B snapshots
+    and the context menus of slots and bands.
 
     Reading and writing parameters and slot orders is safe on any thread, since a host may load and save on any.
     Everything else belongs to the message thread. No lock of ours is held while the host is told of a change.
@@ -35,10 +36,13 @@ public:
     /** Hands all nine controls to the slot's effect, which hears of a control only while it is the chosen one. */
     void resendSlotValues (SlotAddress);
 
-    /** True while a parameter stands where a load, an A/B recall, an undo or a redo has put it, and while
-        loadNotification is up. The editor then must not answer the change with type defaults or the solo rules.
+    /** True while a parameter stands where a load, an A/B recall, a paste, an undo or a redo has put it. The editor
+        then must not answer the change with the solo rules.
     */
-    bool isRestored (int index) const;
+    bool holdsRestoredValue (int index) const;
+
+    /** The same, and true for all parameters while loadNotification is up. A type change then brings no defaults. */
+    bool isRestored (int index) const { return loadNotification || holdsRestoredValue (index); }
 
     void undo() { history.undo(); }
     void redo() { history.redo(); }
@@ -68,6 +72,17 @@ public:
 
     /** Called before a preset file is applied; the flag comes down once the slot values have been sent again. */
     void raiseLoadNotification() noexcept { loadNotification = true; }
+
+    /** Opens the menu of the slot panel or band panel that was right-clicked, and returns at once. The choice is
+        carried out later, unless the panel has gone by then.
+    */
+    void showContextMenu (const juce::MouseEvent&, juce::Rectangle<int> editorBounds);
+
+    /** What the slot menu asks of a slot's panel, such as "lowband_slot3_1". The editor empties it after use. */
+    juce::Value getGuiMessageValue() const { return guiMessage; }
+
+    /** Any of a band's 120 slot orders, each as likely as the others. */
+    static int randomSlotOrder();
 
     /** The multi-timer's jobs. Each runs once per start. */
     enum TimerId
@@ -108,8 +123,13 @@ private:
     void resendParameter (int index);
     void resendAllSlotValues();
     void beginUndoTransaction();
+    void resetSlotOrder (int band);
     void resetSlotOrders();
     Snapshot captureLiveState() const;
+
+    void performSlotCommand (SlotAddress, int itemId);
+    void performBandCommand (int band, int itemId);
+    void pasteFxSlot (SlotAddress target);
 
     std::unique_ptr<juce::AudioProcessorValueTreeState> valueTreeState;
     std::array<juce::RangedAudioParameter*, numParameters> parameters {};
@@ -119,4 +139,6 @@ private:
     std::array<juce::Value, numBands> slotOrderValues;
     juce::CriticalSection slotOrderLock;
     std::atomic<bool> loadNotification { false };
+    juce::Value guiMessage { juce::var (juce::String()) };
+    juce::String copiedSlotId;
 };

@@ -71,16 +71,18 @@ void PluginSettingState::createDefaultSettings()
     writeWithSize (root, defaultWindowWidth, defaultWindowHeight);
 }
 
-std::unique_ptr<juce::FileChooser> PluginSettingState::choosePresetFolder()
+std::unique_ptr<juce::FileChooser> PluginSettingState::choosePresetFolder (std::function<void()> onClosed)
 {
     auto chooser = std::make_unique<juce::FileChooser> ("Select Preset Folder of Kestrune",
                                                         getPresetLocation().getParentDirectory());
 
     chooser->launchAsync (juce::FileBrowserComponent::openMode | juce::FileBrowserComponent::canSelectDirectories,
-                          [this] (const juce::FileChooser& dialog)
+                          [this, onClosed] (const juce::FileChooser& dialog)
                           {
                               if (dialog.getResult() != juce::File())
                                   setPresetLocation (dialog.getResult());
+
+                              onClosed();
                           });
 
     return chooser;

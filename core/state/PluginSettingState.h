@@ -18,8 +18,10 @@ public:
     /** Reads the file, or creates it with the defaults. An unreadable one is replaced at the next save. */
     void loadSettings();
 
-    /** Opens a dialog and saves the folder chosen in it. Deleting the returned object closes it without effect. */
-    [[nodiscard]] std::unique_ptr<juce::FileChooser> choosePresetFolder();
+    /** Opens a dialog and saves the folder chosen in it. onClosed follows a choice and a cancellation alike.
+        Deleting the returned object closes the dialog without either.
+    */
+    [[nodiscard]] std::unique_ptr<juce::FileChooser> choosePresetFolder (std::function<void()> onClosed);
 
     /** juce::File() if there is none. */
     juce::File getPresetLocation() const;
