@@ -2,7 +2,7 @@
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
-/** Left-button events delivered straight to a component, as its window would deliver them. */
+/** Mouse events without a pointer. Unless said otherwise, the left button's, delivered straight to a component. */
 namespace Mouse
 {
 /** An event `offset` pixels from the centre of the component, where the button went down. */
@@ -45,5 +45,16 @@ inline void drag (juce::Component& component, int pixels)
     component.mouseDown (eventOn (component));
     component.mouseDrag (eventOn (component, { pixels, 0 }));
     component.mouseUp (eventOn (component, { pixels, 0 }));
+}
+
+/** Presses and releases through the component's window, which finds what lies at the point and tells its listeners. */
+inline void clickThroughWindow (juce::Component& component, juce::Point<int> point, juce::ModifierKeys held)
+{
+    auto& window = *component.getPeer();
+    const auto position = window.getComponent().getLocalPoint (&component, point).toFloat();
+
+    for (const auto modifiers : { juce::ModifierKeys(), held, juce::ModifierKeys() })
+        window.handleMouseEvent (juce::MouseInputSource::InputSourceType::mouse, position, modifiers, 0.0f, 0.0f,
+                                 juce::Time::currentTimeMillis());
 }
 } // namespace Mouse

@@ -1,0 +1,274 @@
+#include "core/state/XmlStorage.h"
+#include "tests/editor/EditorRig.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace
+{
+struct MainMenu : testing::Test
+{
+    /** The preset is named after its file. */
+    juce::File addPreset (const juce::String& path, const ProcessorRig::Settings& settings = {})
+    {
+        const auto file = folder.getChildFile (path);
+        ProcessorRig source (settings);
+        source.processor.setPresetName (file.getFileNameWithoutExtension());
+        EXPECT_TRUE (XmlStorage::writeFile (*source.processor.createStateXml(), file));
+        return file;
+    }
+
+    /** Clicks an arrow and returns the name that the header then shows. */
+    juce::String step (const char* buttonId)
+    {
+        rig.click (buttonId);
+        rig.rest();
+        return rig.shownPresetName();
+    }
+
+    EditorRig rig;
+    KestruneAudioProcessor& processor = rig.processor;
+    const juce::File folder = processor.getPresetLocation();
+};
+
+using PresetBrowsing = MainMenu;
+using PresetSaving = MainMenu;
+
+TEST_F (MainMenu, ListsItsCommandsAndShowsTheAboutBox)
+{
+    rig.click ("menu");
+    EXPECT_EQ (Modal::menuItems(), "Save|Save as...||Initialize||Set Preset Folder Location|Open Preset Folder||"
+                                   "Reset Window Size||Visit Vornkel|Go to Manual Page|Bug Report||About");
+    Modal::pick ("About");
+    rig.rest();
+    EXPECT_TRUE (Modal::message().contains ("Kestrune by Vornkel\n \nVST is a trademark"));
+
+    Modal::press ("OK");
+    EXPECT_FALSE (Modal::isOpen());
+    EXPECT_EQ (juce::Desktop::getInstance().getNumComponents(), 1);
+}
+
+TEST_F (MainMenu, HandsTheFolderAndTheWebPagesToTheDesktop)
+{
+    const auto log = EditorRig::installFakeProgram ("xdg-open");
+
+    const std::vector<std::pair<const char*, juce::String>> items {
+        { "Open Preset Folder", folder.getFullPathName() },
+        { "Visit Vornkel", "https://vornkel.example/" },
+        { "Go to Manual Page", "https://vornkel.example/kestrune/manual" },
+        { "Bug Report", "https://vornkel.example/contact" }
+    };
+
+    for (const auto& [item, opened] : items)
+    {
+        rig.mainMenu (item);
+        ASSERT_TRUE (pumpUntil ([&] { return log.getSize() > 0; })) << item;
+        EXPECT_EQ (log.loadFileAsString().trim(), opened);
+        log.deleteFile();
+    }
+
+    EXPECT_TRUE (folder.isDirectory());
+}
+
+TEST_F (MainMenu, InitializeGivesAFreshInstance)
+{
+    addPreset ("Busy.vnpreset", { { "midband_fxslot3", ProcessorRig::typeValue (EffectType::reverb) },
+                                  { "midband_fx3knob1", 0.8f },
+                                  { "lowband_solo", 1.0f } });
+    step ("preset_right");
+    processor.setSlotOrder (0, 54321);
+    rig.click ("snapshot_copypaste");
+    rig.click ("comparebutton");
+    rig.mainMenu ("Initialize");
+
+    ProcessorRig fresh;
+    fresh.processor.setPresetName ("init*");
+    EXPECT_EQ (rig.save(), fresh.save());
+    EXPECT_EQ (rig.shownSlotOrder (0), 12345);
+    EXPECT_EQ (rig.copyCaption(), "A > B");
+    EXPECT_EQ (processor.getCurrentPresetFile(), juce::File());
+}
+
+TEST_F (MainMenu, AChosenPresetFolderIsRememberedAndCancellingKeepsIt)
+{
+    const auto other = juce::File ("~/Elsewhere");
+    other.createDirectory();
+
+    for (const auto& [button, expected] : { std::pair { "Cancel", folder }, { "Open", other } })
+    {
+        rig.mainMenu ("Set Preset Folder Location");
+        Modal::typeFileName (other.getFullPathName());
+        Modal::press (button);
+
+        EXPECT_FALSE (Modal::isOpen());
+        EXPECT_EQ (ProcessorRig().processor.getPresetLocation(), expected);
+    }
+}
+
+//==============================================================================
+TEST_F (PresetBrowsing, TheMenuListsFoldersSideBySideAndThenThePresetsAndLoadsOne)
+{
+    for (const auto* path : { "b.vnpreset", "A.vnpreset", "C.vnpreset", ".hidden.vnpreset", "notes.txt", "x/1.vnpreset",
+                              ".trash/3.vnpreset", "empty/notes.txt" })
+        addPreset (path);
+
+    const auto file = addPreset ("x/Y/2.vnpreset", { { "masterfx_type", ProcessorRig::typeValue (EffectType::delay) },
+                                                     { "masterfx_knob1", 0.9f },
+                                                     { "midband_solo", 1.0f } });
+    rig.click ("preset");
+    EXPECT_EQ (Modal::menuItems(), "[empty]|x|Y|A|b|C");
+    Modal::pick ("Y");
+    Modal::pick ("2");
+    rig.rest();
+
+    EXPECT_TRUE (processor.createStateXml()->isEquivalentTo (XmlStorage::readFile (file).get(), false));
+    EXPECT_EQ (processor.getCurrentPresetFile(), file);
+    EXPECT_EQ (rig.shownPresetName(), "2");
+}
+
+TEST_F (PresetBrowsing, FolderLinksAreFollowedButNotInCircles)
+{
+    addPreset ("a/1.vnpreset");
+    addPreset ("b/2.vnpreset");
+
+    for (const auto& [link, target] : { std::pair { "a/toB", "../b" }, { "b/toA", "../a" }, { "a/up", ".." } })
+        ASSERT_TRUE (juce::File::createSymbolicLink (folder.getChildFile (link), target, false));
+
+    rig.click ("preset");
+    EXPECT_EQ (Modal::menuItems(), "a|toB|b|toA");
+}
+
+TEST_F (PresetBrowsing, TheArrowsGoRoundAndCarryOnAfterInitialize)
+{
+    EXPECT_EQ (step ("preset_right"), "Preset");
+
+    for (const auto* path : { "b.vnpreset", "A.vnpreset", "x/1.vnpreset" })
+        addPreset (path);
+
+    EXPECT_EQ (step ("preset_left"), "b");
+    EXPECT_EQ (step ("preset_right"), "1");
+    rig.mainMenu ("Initialize");
+    EXPECT_EQ (step ("preset_right"), "A");
+
+    rig.saveAs ("Z");
+    EXPECT_EQ (step ("preset_left"), "b");
+}
+
+TEST_F (PresetBrowsing, AChoiceRightAfterALoadIsDropped)
+{
+    for (const auto* path : { "1.vnpreset", "2.vnpreset", "3.vnpreset" })
+        addPreset (path);
+
+    rig.click ("preset_right");
+    ASSERT_TRUE (pumpUntil ([&] { return processor.getPresetName() == "1"; }));
+    EXPECT_EQ (step ("preset_right"), "1");
+    EXPECT_EQ (step ("preset_right"), "2");
+}
+
+TEST_F (PresetBrowsing, DamagedFilesChangeNothingAndDoNotBlockTheWay)
+{
+    const auto good = addPreset ("1.vnpreset", { { "master_pan", 0.2f } });
+    folder.getChildFile ("2.vnpreset").replaceWithText (good.loadFileAsString().substring (0, 3000));
+    folder.getChildFile ("3.vnpreset").replaceWithText ("<OTHER presetName=\"other\"/>");
+    addPreset ("4.vnpreset");
+
+    step ("preset_right");
+    const auto before = rig.save();
+
+    for (int i = 0; i < 2; ++i)
+    {
+        step ("preset_right");
+        EXPECT_EQ (rig.save(), before);
+        EXPECT_EQ (processor.getCurrentPresetFile(), good);
+    }
+
+    EXPECT_EQ (step ("preset_right"), "4");
+    EXPECT_EQ (step ("preset_right"), "1");
+}
+
+//==============================================================================
+TEST_F (PresetSaving, TheFirstSaveAsksForANameAndCreatesTheFolderAndTheNextJustWrites)
+{
+    ASSERT_FALSE (folder.exists());
+    const auto file = folder.getChildFile ("mine.vnpreset");
+
+    rig.saveAs ("mine", "Save");
+    EXPECT_TRUE (file.existsAsFile());
+    EXPECT_EQ (rig.shownPresetName(), "mine");
+
+    rig.set ({ { "master_pan", 0.25f } });
+    rig.mainMenu ("Save");
+    EXPECT_FALSE (Modal::isOpen());
+    EXPECT_TRUE (processor.createStateXml()->isEquivalentTo (XmlStorage::readFile (file).get(), false));
+    EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
+}
+
+TEST_F (PresetSaving, TheExtensionIsAppendedWhereItLacksAndTheFolderIsKeptForNextTime)
+{
+    rig.saveAs ("sub/name.txt");
+    EXPECT_EQ (processor.getCurrentPresetFile(), folder.getChildFile ("sub/name.txt.vnpreset"));
+    EXPECT_EQ (rig.shownPresetName(), "name.txt");
+
+    rig.saveAs ("LOUD.VNPRESET");
+    EXPECT_EQ (processor.getCurrentPresetFile(), folder.getChildFile ("sub/LOUD.VNPRESET"));
+}
+
+TEST_F (PresetSaving, AsksBeforeTheAppendedExtensionOverwritesAFile)
+{
+    const auto file = addPreset ("Old.vnpreset", { { "master_pan", 0.25f } });
+
+    for (const auto& [answer, name, pan] : { std::tuple { "Cancel", "Preset", 0.25 }, { "Overwrite", "Old", 0.5 } })
+    {
+        rig.saveAs ("Old");
+        Modal::press (answer);
+
+        EXPECT_FALSE (Modal::isOpen());
+        EXPECT_EQ (processor.getPresetName(), name);
+        EXPECT_EQ (XmlStorage::readFile (file)->getDoubleAttribute ("master_pan"), pan);
+    }
+}
+
+/** Cuts every write short, as a full disk does. */
+class FullDisk
+{
+public:
+    FullDisk()
+    {
+        std::signal (SIGXFSZ, SIG_IGN);
+        getrlimit (RLIMIT_FSIZE, &usual);
+        const rlimit small { 4096, usual.rlim_max };
+        setrlimit (RLIMIT_FSIZE, &small);
+    }
+
+    ~FullDisk() { setrlimit (RLIMIT_FSIZE, &usual); }
+
+private:
+    rlimit usual {};
+};
+
+TEST_F (PresetSaving, AFailedWriteSaysSoAndLeavesEverythingAsItWas)
+{
+    const auto file = addPreset ("Old.vnpreset");
+    const auto content = file.loadFileAsString();
+    step ("preset_right");
+    processor.setPresetName ("Renamed");
+
+    for (const auto isUnderNewName : { false, true })
+    {
+        {
+            const FullDisk fullDisk;
+            isUnderNewName ? rig.saveAs ("New") : rig.mainMenu ("Save");
+        }
+
+        EXPECT_TRUE (Modal::message().contains ("could not be saved"));
+        Modal::press ("OK");
+
+        EXPECT_EQ (file.loadFileAsString(), content);
+        EXPECT_EQ (folder.getNumberOfChildFiles (juce::File::findFiles), 1);
+        EXPECT_EQ (rig.shownPresetName(), "Renamed");
+        EXPECT_EQ (processor.getCurrentPresetFile(), file);
+    }
+}
+} // namespace
