@@ -1,22 +1,12 @@
 /*  What an instance costs to create, to keep, and to switch from one effect to another. */
 
 #include "tools/bench/Instance.h"
+#include "tools/bench/ResidentMemory.h"
 
 #include <benchmark/benchmark.h>
 
-#include <fstream>
-#include <malloc.h>
-#include <unistd.h>
-
 namespace
 {
-double residentMegabytes()
-{
-    long totalPages = 0, residentPages = 0;
-    std::ifstream ("/proc/self/statm") >> totalPages >> residentPages;
-    return (double) (residentPages * sysconf (_SC_PAGESIZE)) / 1.0e6;
-}
-
 void constructAndPrepare (benchmark::State& state)
 {
     for ([[maybe_unused]] auto iteration : state)
@@ -35,8 +25,6 @@ void residentMemory (benchmark::State& state)
 
     for ([[maybe_unused]] auto iteration : state)
     {
-        // Freed heap that is still resident would hide what the new instance takes.
-        malloc_trim (0);
         const auto before = residentMegabytes();
 
         Instance instance (512, sampleRate);
