@@ -1,21 +1,12 @@
 #include "tests/editor/EditorRig.h"
 
 #include "editor/Kestrune_GuiMain.h"
+#include "tools/host/DisplayErrors.h"
 
 #include <gtest/gtest.h>
 
 namespace
 {
-/** Xlib's own handler ends the process at the first error, and JUCE causes some where no window manager runs. */
-void ignoreDisplayErrors()
-{
-    using Handler = int (*) (void*, void*);
-    static juce::DynamicLibrary xlib ("libX11.so.6");
-
-    if (const auto setHandler = reinterpret_cast<Handler (*) (Handler)> (xlib.getFunction ("XSetErrorHandler")))
-        setHandler ([] (void*, void*) { return 0; });
-}
-
 juce::File programFolder()
 {
     return juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("bin");

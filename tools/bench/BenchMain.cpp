@@ -1,3 +1,5 @@
+#include "tools/host/DisplayErrors.h"
+
 #include <benchmark/benchmark.h>
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -9,5 +11,6 @@ int main (int argc, char** argv)
         return 1;
 
     const juce::ScopedJuceInitialiser_GUI juceLibrary;
+    ignoreDisplayErrors();
     benchmark::RunSpecifiedBenchmarks();
 }

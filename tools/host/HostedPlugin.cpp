@@ -1,13 +1,10 @@
 #include "tools/host/HostedPlugin.h"
 
+#include "tools/host/DisplayErrors.h"
 #include "tools/host/HostedVst2.h"
 #include "tools/host/HostedVst3.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
-
-#if JUCE_LINUX
-#include <X11/Xlib.h>
-#endif
 
 std::unique_ptr<HostedPlugin> HostedPlugin::load (const juce::File& module)
 {
@@ -19,11 +16,7 @@ std::unique_ptr<HostedPlugin> HostedPlugin::load (const juce::File& module)
 
 HostedPlugin::HostedPlugin (const juce::File& binary)
 {
-#if JUCE_LINUX
-    // Xlib's own handler ends the process at the first error, and JUCE causes some where no window manager runs.
-    XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
-#endif
-
+    ignoreDisplayErrors();
     require (library.open (binary.getFullPathName()), "Cannot load " + binary.getFullPathName());
 }
 
