@@ -90,7 +90,6 @@ TEST (SlotMenu, PasteCopiesAWholeSlotBetweenBandsAndMaster)
     EXPECT_EQ (valuesOf (rig, { 0, 1 }), original);
 
     // Afterwards a new type gets its defaults again.
-    rig.chooseEffect ("lowband_slot3", EffectType::delay);
     rig.contextMenu ("lowband_slot2", { "FX Select", "Chorus" });
     EXPECT_EQ (rig.get ("lowband_fx2knob1"), 0.3f);
 }
@@ -99,7 +98,6 @@ TEST (SlotMenu, TheEffectHearsAllItsControlsAfterAPasteAnUndoAndARedo)
 {
     // The target's controls already equal the source's, so no parameter change tells the new effect of them.
     ProcessorRig::Settings sound { { "lowband_fxslot1", ProcessorRig::typeValue (EffectType::multiTapDelay) },
-                                   { "lowband_slotonoff1", 1.0f },
                                    { "lowband_mute", 1.0f } };
 
     for (const juce::String prefix : { "lowband_fx1", "masterfx_" })
@@ -114,24 +112,25 @@ TEST (SlotMenu, TheEffectHearsAllItsControlsAfterAPasteAnUndoAndARedo)
         return peak (tail (rig.render (impulse (rig.samples (2.0), 0.5f)).left, rig.samples (1.99)));
     };
 
-    const auto expectEchoesAfter = [&] (const char* button, bool areExpected)
-    {
-        rig.click (button);
-        rig.rest();
-        EXPECT_EQ (echoLevel() > 0.02f, areExpected) << button;
-    };
-
     rig.contextMenu ("lowband_slot1", { "Copy" });
     rig.contextMenu ("master_fxslot", { "Paste" });
-    EXPECT_GT (echoLevel(), 0.02f);
+    const auto fullLevel = echoLevel();
+    EXPECT_GT (fullLevel, 0.02f);
 
-    expectEchoesAfter ("undo", false);
-    expectEchoesAfter ("redo", true);
+    // An effect that is left forgets its controls, and would come back with a level of its own.
+    const auto expectLevelAfter = [&] (const char* button, float level)
+    {
+        rig.click (button);
+        EXPECT_NEAR (echoLevel(), level, 0.02f * fullLevel) << button;
+    };
 
+    expectLevelAfter ("undo", 0.0f);
+    expectLevelAfter ("redo", fullLevel);
+
+    rig.processor.raiseLoadNotification(); // keeps the defaults of None off the knobs
     rig.set ({ { "masterfx_type", 0.0f } });
-    rig.rest();
     EXPECT_LT (echoLevel(), 0.02f);
-    expectEchoesAfter ("undo", true);
+    expectLevelAfter ("undo", fullLevel);
 }
 
 TEST (BandMenu, RandomizeWritesTheActiveSnapshotAndResetWritesBoth)
