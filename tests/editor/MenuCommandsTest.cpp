@@ -161,9 +161,12 @@ TEST_F (PresetBrowsing, AChoiceRightAfterALoadIsDropped)
     for (const auto* path : { "1.vnpreset", "2.vnpreset", "3.vnpreset" })
         addPreset (path);
 
+    // The second click is queued right behind the load, so that a slow machine cannot reopen the gate in between.
     rig.click ("preset_right");
-    ASSERT_TRUE (pumpUntil ([&] { return processor.getPresetName() == "1"; }));
-    EXPECT_EQ (step ("preset_right"), "1");
+    juce::MessageManager::callAsync ([&] { rig.click ("preset_right"); });
+    rig.rest();
+
+    EXPECT_EQ (rig.shownPresetName(), "1");
     EXPECT_EQ (step ("preset_right"), "2");
 }
 
