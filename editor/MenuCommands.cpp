@@ -17,6 +17,17 @@ bool ensureFolderExists (const juce::File& folder)
 {
     return folder != juce::File() && folder.createDirectory().wasOk() && folder.isDirectory();
 }
+
+void openInFileManager (const juce::File& folder)
+{
+#if JUCE_LINUX
+    // JUCE would put the path into a shell command as it stands, where a name with "$(...)" in it runs.
+    const auto path = juce::URL::addEscapeChars (folder.getFullPathName(), true, false).replace ("%2F", "/");
+    juce::Process::openDocument ("file://" + path, {});
+#else
+    folder.startAsProcess();
+#endif
+}
 } // namespace
 
 void KestruneAudioProcessorEditor::performMenuCommand (int itemId)
@@ -49,7 +60,7 @@ void KestruneAudioProcessorEditor::initializeSound()
 void KestruneAudioProcessorEditor::openPresetFolder()
 {
     if (const auto folder = processor.getPresetLocation(); ensureFolderExists (folder))
-        folder.startAsProcess();
+        openInFileManager (folder);
 }
 
 void KestruneAudioProcessorEditor::setCurrentPreset (const juce::File& file)

@@ -53,9 +53,11 @@ TEST_F (MainMenu, ListsItsCommandsAndShowsTheAboutBox)
 TEST_F (MainMenu, HandsTheFolderAndTheWebPagesToTheDesktop)
 {
     const auto log = EditorRig::installFakeProgram ("xdg-open");
+    const auto oddFolder = folder.getChildFile ("$(echo run)");
+    processor.setPresetLocation (oddFolder);
 
     const std::vector<std::pair<const char*, juce::String>> items {
-        { "Open Preset Folder", folder.getFullPathName() },
+        { "Open Preset Folder", "file://" + folder.getFullPathName() + "/%24%28echo%20run%29" },
         { "Visit Vornkel", "https://vornkel.example/" },
         { "Go to Manual Page", "https://vornkel.example/kestrune/manual" },
         { "Bug Report", "https://vornkel.example/contact" }
@@ -69,7 +71,7 @@ TEST_F (MainMenu, HandsTheFolderAndTheWebPagesToTheDesktop)
         log.deleteFile();
     }
 
-    EXPECT_TRUE (folder.isDirectory());
+    EXPECT_TRUE (oddFolder.isDirectory());
 }
 
 TEST_F (MainMenu, InitializeGivesAFreshInstance)
