@@ -55,9 +55,9 @@ public:
             return samples[index < 0 ? index + length : index];
         }
 
+        /** A delay beyond the ring's reach reads its end. */
         Position locate (float delaySamples) const noexcept
         {
-            // A ramp that another thread retargets in mid-step can overshoot for a block.
             const auto delay = std::min ((float) (length - 1), std::max (0.0f, delaySamples));
             const auto whole = (int) delay;
             return { whole, 1.0f - (delay - (float) whole) };

@@ -31,7 +31,8 @@ void ChorusEngine::setSampleRate (float newSampleRate)
 void ChorusEngine::reset() noexcept
 {
     delay.clear();
-    modRamp.setCurrentAndTargetValue (defaultDepth);
+    setMod (defaultDepth);
+    modRamp.jumpToTarget();
     setFeedback (0.0f);
     mix.reset (0.5f, 0.707f);
 }

@@ -2,11 +2,14 @@
 #include "effects/dsp/DelayLine.h"
 #include "effects/dsp/LfoPhaseGenerator.h"
 #include "effects/dsp/OnePoleTptFilter.h"
+#include "effects/dsp/Ramp.h"
 #include "effects/dsp/StateVariableFilter.h"
 
 #include "tests/support/Signals.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace
 {
@@ -42,6 +45,32 @@ TEST (Filters, KeepTheirTuningAcrossARateChange)
 
     EXPECT_NEAR (peak (tail (lowPassed, 9600)), std::sqrt (0.5), 0.001);
     EXPECT_NEAR (peak (tail (bandPassed, 9600)), 8.1, 0.01);
+}
+
+TEST (Ramp, StaysBetweenItsTargetsWhileAnotherThreadSetsThem)
+{
+    constexpr float lowHz = 100.0f, highHz = 18000.0f;
+    Ramp cutoff (44100.0f, lowHz, 0.0001);
+    cutoff.jumpToTarget();
+    std::atomic<bool> isTurning { true };
+
+    std::thread knob (
+        [&]
+        {
+            for (int turn = 0; turn < 4'000'000; ++turn)
+                cutoff.setTargetValue (turn % 2 == 0 ? highHz : lowHz);
+
+            isTurning = false;
+        });
+
+    auto reached = juce::Range<float>::emptyRange (lowHz);
+
+    while (isTurning)
+        reached = reached.getUnionWith (cutoff.getNextValue());
+
+    knob.join();
+    EXPECT_GT (reached.getStart(), lowHz - 1.0f);
+    EXPECT_LT (reached.getEnd(), highHz + 1.0f);
 }
 
 TEST (LfoPhaseGenerator, WrapsAtOneExceptWithAnOffset)
