@@ -9,6 +9,8 @@ void VnFxProcessorBase::prepareToPlay (double newSampleRate, int samplesPerBlock
         sampleRateChanged();
     }
 
-    makeRoomFor (samplesPerBlock);
+    if (std::exchange (largestBlock, samplesPerBlock) != samplesPerBlock)
+        growBuffers (samplesPerBlock);
+
     setRateAndBufferSizeDetails (sampleRate, samplesPerBlock);
 }

@@ -48,7 +48,7 @@ protected:
     /** Called by prepareToPlay() when sampleRate has taken a new value. */
     virtual void sampleRateChanged() {}
 
-    /** Makes the work buffers hold a block that is longer than any before it. */
+    /** Makes the work buffers hold a newly announced block size, or a block that exceeds it. */
     virtual void growBuffers (int /*numSamples*/) {}
 
     /** Hosts may send a longer block than they announced, so process() begins with this. */

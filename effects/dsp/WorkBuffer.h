@@ -3,22 +3,30 @@
 #include <array>
 #include <vector>
 
-/** Scratch space for one block. It holds 512 samples a channel from the start, and only ever grows, which zeroes it. */
+/** Scratch space for one block, with room for at least 512 samples a channel. */
 template <std::size_t numChannels>
 class WorkBuffer
 {
 public:
-    WorkBuffer() { grow (512); }
+    WorkBuffer() { fillWithZeros (usualSize); }
 
+    /** Above 512 samples this zeroes the buffer. It allocates only for more samples than it has ever held. */
     void grow (int numSamples)
     {
-        for (auto& channel : channels)
-            if ((int) channel.size() < numSamples)
-                channel.assign ((std::size_t) numSamples, 0.0f);
+        if (numSamples > usualSize)
+            fillWithZeros (numSamples);
     }
 
     float* operator[] (int channel) noexcept { return channels[(std::size_t) channel].data(); }
 
 private:
+    static constexpr int usualSize = 512;
+
+    void fillWithZeros (int numSamples)
+    {
+        for (auto& channel : channels)
+            channel.assign ((std::size_t) numSamples, 0.0f);
+    }
+
     std::array<std::vector<float>, numChannels> channels;
 };

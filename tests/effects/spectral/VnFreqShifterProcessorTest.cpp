@@ -43,6 +43,19 @@ TEST (FreqShifter, FeedbackShiftsAgainAndFullOffsetInvertsTheRight)
     EXPECT_LT (largestDifference (opposed.left, opposed.right), 0.03 * 0.1 * gain);
 }
 
+TEST (FreqShifter, DropsTheFedBackBlockWhenTheHostAnnouncesAnotherLongBlockSize)
+{
+    const auto renderAfterPreparingFor = [] (int blockSize)
+    {
+        auto rig = makeRig<Shifter> ({ { Shifter::shift, 0.5f }, { Shifter::feedback, 1.0f } }, 48000.0, 2048);
+        rig.render (noise (2048));
+        rig.effect->prepareToPlay (rig.sampleRate, blockSize);
+        return peak (tail (rig.render (silence (1024)).left, 100));
+    };
+
+    EXPECT_LT (renderAfterPreparingFor (1024), 0.1 * renderAfterPreparingFor (2048));
+}
+
 TEST (FreqShifter, PassesTheInputAtShiftZeroAndAfterAReset)
 {
     const auto input = noise (1000);
