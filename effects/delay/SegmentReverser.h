@@ -1,5 +1,6 @@
 #pragma once
 
+#include "effects/dsp/TableLookup.h"
 #include "effects/dsp/ZeroPages.h"
 
 #include <array>
@@ -30,20 +31,12 @@ public:
         const auto position = capturePosition++;
         captureBuffer.data()[position] = x;
 
-        return windowAt ((float) position * (1.0f / (float) segmentLength))
-               * captureBuffer.data()[segmentLength - position];
+        const auto phase = (float) position * (1.0f / (float) segmentLength);
+        return interpolate (windowTable, phase * 2047.0f) * captureBuffer.data()[segmentLength - position];
     }
 
 private:
     using WindowTable = std::array<float, 2049>;
-
-    static float windowAt (float phase) noexcept
-    {
-        const auto u = phase * 2047.0f;
-        const auto k = (int) u;
-        const auto fraction = u - (float) k;
-        return (1.0f - fraction) * windowTable[(std::size_t) k] + fraction * windowTable[(std::size_t) k + 1];
-    }
 
     static const WindowTable windowTable;
 

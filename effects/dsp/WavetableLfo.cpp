@@ -1,8 +1,6 @@
 #include "effects/dsp/WavetableLfo.h"
 
-#include "effects/dsp/Approximations.h"
-
-#include <juce_core/juce_core.h>
+#include "effects/dsp/TableLookup.h"
 
 namespace
 {
@@ -29,11 +27,6 @@ const Table table = makeBell();
 
 float WavetableLfo::lookup (float phase) noexcept
 {
-    const auto position = juce::jlimit (0.0f, 1.0f, phase) * 255.999f;
-    const auto index = (size_t) position;
-    const auto fraction = position - (float) index;
-    const auto height = table[index + 1] * fraction + (1.0f - fraction) * table[index];
-
-    output = snapToZero ((output * 19.0f + height) * 0.05f);
+    output = followCycle (table, phase, output);
     return output;
 }

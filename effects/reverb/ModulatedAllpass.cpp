@@ -1,5 +1,7 @@
 #include "effects/reverb/ModulatedAllpass.h"
 
+#include "effects/dsp/TableLookup.h"
+
 namespace
 {
 constexpr float excursionSamples = 16.0f;
@@ -21,10 +23,7 @@ const auto sineTable = []
 
 float ReverbSineLfo::getValue() const noexcept
 {
-    const auto u = phase * 256.0f;
-    const auto i = (std::size_t) u;
-    const auto fraction = u - (float) i;
-    return sineTable[i] * (1.0f - fraction) + sineTable[i + 1] * fraction;
+    return interpolate (sineTable, phase * 256.0f);
 }
 
 ModulatedAllpass::ModulatedAllpass (float rate, int longestSamples, float feedbackGain)

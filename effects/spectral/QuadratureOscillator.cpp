@@ -1,8 +1,6 @@
 #include "effects/spectral/QuadratureOscillator.h"
 
-#include "effects/dsp/Approximations.h"
-
-#include <juce_core/juce_core.h>
+#include "effects/dsp/TableLookup.h"
 
 namespace
 {
@@ -22,16 +20,6 @@ const auto sineTable = []
 
     return table;
 }();
-
-float follow (float carrier, float phase) noexcept
-{
-    const auto position = phase * 255.999f;
-    const auto index = (int) position;
-    const auto fraction = position - (float) index;
-    const auto* entry = sineTable.data() + index;
-    const auto value = (1.0f - fraction) * entry[0] + fraction * entry[1];
-    return snapToZero ((value + 19.0f * carrier) * 0.05f);
-}
 } // namespace
 
 void QuadratureOscillator::render (float* first, float* second, const float* phases, int numSamples) noexcept
@@ -42,8 +30,8 @@ void QuadratureOscillator::render (float* first, float* second, const float* pha
         {
             samplesToHold = samplesPerUpdate - 1;
             const auto ahead = phases[i] + 0.25f;
-            y1 = follow (y1, phases[i]);
-            y2 = follow (y2, ahead > 1.0f ? ahead - 1.0f : ahead);
+            y1 = followCycle (sineTable, phases[i], y1);
+            y2 = followCycle (sineTable, ahead > 1.0f ? ahead - 1.0f : ahead, y2);
         }
 
         first[i] = y1;

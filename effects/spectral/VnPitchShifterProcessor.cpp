@@ -2,6 +2,7 @@
 
 #include "effects/dsp/ControlMaps.h"
 #include "effects/dsp/LocalCopy.h"
+#include "effects/dsp/TableLookup.h"
 
 namespace
 {
@@ -21,7 +22,7 @@ const auto crossfadeWindow = []
     const auto slope = [] (std::size_t i, float top)
     { return 0.5f * (1.0f + (float) std::cos ((double) (nearlyPi * (2.0f * (float) i / 511.5f - top)))); };
 
-    std::array<float, windowSize + 1> window {};
+    std::array<float, windowSize + 2> window {}; // the position can be exactly 1
 
     for (std::size_t i = 0; i < windowSize; ++i)
         window[i] = i < firstFlatEntry ? slope (i, 1.0f) : i <= lastFlatEntry ? 1.0f : slope (i, 3.0f);
@@ -32,14 +33,7 @@ const auto crossfadeWindow = []
 float crossfadeAt (float position) noexcept
 {
     const auto scaled = position * windowSize;
-
-    if (scaled >= firstFlatEntry && scaled <= lastFlatEntry)
-        return 1.0f;
-
-    const auto index = std::min ((int) scaled, windowSize - 1); // the position can be exactly 1
-    const auto fraction = scaled - (float) index;
-    const auto* entry = crossfadeWindow.data() + index;
-    return (1.0f - fraction) * entry[0] + fraction * entry[1];
+    return scaled >= firstFlatEntry && scaled <= lastFlatEntry ? 1.0f : interpolate (crossfadeWindow, scaled);
 }
 
 /** How far each channel's pitch factor lies from 1 with Shift at the top. */
