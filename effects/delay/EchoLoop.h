@@ -1,5 +1,6 @@
 #pragma once
 
+#include "effects/delay/FeedbackCeiling.h"
 #include "effects/dsp/DcBlocker.h"
 #include "effects/dsp/DelayGlide.h"
 #include "effects/dsp/DelayLine.h"
@@ -46,7 +47,7 @@ public:
         }
 
         float read (int i) noexcept { return tap.read (line, sampleRate * seconds[i]); }
-        float blockDc (float x) noexcept { return blocker.process (x); }
+        float feedBack (float x) noexcept { return blocker.process (limitEchoFeedback (x)); }
         void write (float x) noexcept { line.write (x); }
 
     private:
@@ -66,7 +67,7 @@ public:
         for (int i = 0; i < numSamples; ++i)
         {
             const auto echo = loop.read (i);
-            loop.write (loop.blockDc (feedback * echo * dip) + input[i]);
+            loop.write (loop.feedBack (feedback * echo * dip) + input[i]);
             wet[i] = echo;
         }
     }

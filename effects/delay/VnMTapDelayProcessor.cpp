@@ -1,5 +1,6 @@
 #include "effects/delay/VnMTapDelayProcessor.h"
 
+#include "effects/delay/FeedbackCeiling.h"
 #include "effects/dsp/LocalCopy.h"
 
 namespace
@@ -180,8 +181,8 @@ void MTapDelayEngine::process (float* left, float* right, int numSamples) noexce
 
         const auto echoesLeft = l.read (positions);
         const auto echoesRight = r.read (positions);
-        const auto feedbackLeft = l.blocker.process (echoesLeft.lastTap * feedback * dip);
-        const auto feedbackRight = r.blocker.process (echoesRight.lastTap * feedback * dip);
+        const auto feedbackLeft = l.blocker.process (limitEchoFeedback (echoesLeft.lastTap * feedback * dip));
+        const auto feedbackRight = r.blocker.process (limitEchoFeedback (echoesRight.lastTap * feedback * dip));
 
         l.line.write (left[i] + (crossFeedback ? feedbackRight : feedbackLeft));
         r.line.write (right[i] + (crossFeedback ? feedbackLeft : feedbackRight));

@@ -101,8 +101,8 @@ void PingPongDelayEngine::runCrossedLoops (const float* left, const float* right
         const auto echoLeft = ping.read (i);
         const auto echoRight = pong.read (i);
 
-        ping.write (left[i] + pong.blockDc (feedback * echoRight * dip));
-        pong.write (right[i] + ping.blockDc (feedback * echoLeft * dip));
+        ping.write (left[i] + pong.feedBack (feedback * echoRight * dip));
+        pong.write (right[i] + ping.feedBack (feedback * echoLeft * dip));
 
         wetLeft[i] = echoLeft;
         wetRight[i] = echoRight;

@@ -1,5 +1,6 @@
 #include "effects/delay/VnReverseDelayProcessor.h"
 
+#include "effects/delay/FeedbackCeiling.h"
 #include "effects/dsp/LocalCopy.h"
 
 namespace
@@ -84,7 +85,7 @@ void ReverseDelayEngine::runFeedbackLoop (const float* input, float* wet, int nu
 
         const auto grain = reverser.process (input[i], std::max (1, (int) delaySamples));
         const auto echo = tap.read (line, delaySamples);
-        line.write (grain + feedback * echo * dip);
+        line.write (grain + limitEchoFeedback (feedback * echo * dip));
         wet[i] = outputFilter.highPass (echo);
     }
 }
