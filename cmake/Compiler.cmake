@@ -14,3 +14,10 @@ set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 
 # A project must sound the same on every machine, so every operation is rounded on its own.
 add_compile_options(-ffp-contract=off)
+
+if(KESTRUNE_SANITIZERS)
+    # Line numbers and light optimisation: anything more takes too long to build, anything less too long to run.
+    add_compile_options(-fsanitize=${KESTRUNE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer -Og -g1)
+    add_compile_definitions(_GLIBCXX_ASSERTIONS)
+    add_link_options(-fsanitize=${KESTRUNE_SANITIZERS})
+endif()

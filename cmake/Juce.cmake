@@ -18,6 +18,16 @@ add_library(kestrune_juce STATIC)
 if(WIN32)
     # JUCE's own stand-in for __uuidof does not compile with 32-bit MinGW, whose own one does.
     kestrune_patch_juce(juce_core native/juce_win32_ComSmartPtr.h "(JUCE_MINGW && JUCE_32BIT) || " " ")
+
+    kestrune_patch_juce(juce_gui_basics native/juce_win32_Windowing.cpp
+        # Without a graphics adapter, opening the editor would crash the host.
+        [[while (factory->EnumAdapters]]
+        [[while (factory != nullptr && factory->EnumAdapters]]
+
+        # Where the adapter reports no vertical blank, as under Wine, the editor would never be repainted.
+        [[if (output->WaitForVBlank() == S_OK)]]
+        [[if (output->WaitForVBlank() == S_OK || ! wait (16))]])
+
     list(PREPEND juce_folders "${KESTRUNE_PATCHED_JUCE}")
 
     find_package(JPEG REQUIRED)
@@ -27,6 +37,7 @@ if(WIN32)
 
     # The window code treats keys and focus differently inside a host's window.
     target_compile_definitions(kestrune_juce PRIVATE JUCE_MODULE_AVAILABLE_juce_audio_plugin_client=1)
+    target_compile_options(kestrune_juce PRIVATE -Wno-cpp) # JUCE's note that it draws text without DirectWrite
 else()
     find_package(PkgConfig REQUIRED)
     find_package(Threads REQUIRED)

@@ -26,5 +26,8 @@ require_packages() {
 configure() {
     require_packages cmake ninja-build g++ pkgconf juce-modules-source libasound2-dev libx11-dev libxcomposite-dev \
         libxcursor-dev libxext-dev libxinerama-dev libxrandr-dev libxrender-dev libgtest-dev
+
+    # Configuring again would compile the fonts again, and Ninja does it by itself when it is due.
+    [[ $# == 1 && -e build/$1/build.ninja ]] && return
     cmake -S . -B "build/$1" -G Ninja --log-level=WARNING "${@:2}"
 }

@@ -1,5 +1,7 @@
 #include "tests/plugin/Modules.h"
 #include "tests/plugin/PublishedParameters.h"
+#include "tests/support/MessagePump.h"
+#include "tools/host/EditorWindow.h"
 #include "tools/host/SlotSetting.h"
 
 namespace
@@ -126,6 +128,22 @@ TEST_P (BothModules, TimeTheFiveDelaysByTheHostsTempo)
         }
 
         SlotSetting { slot, EffectType::none, {} }.applyTo (*plugin);
+    }
+}
+
+TEST_P (BothModules, OpenAndCloseTheEditorAgainAndAgain)
+{
+    ASSERT_FALSE (juce::Desktop::getInstance().isHeadless()) << "this test needs a display; try xvfb-run";
+
+    for (int round = 0; round < 3; ++round)
+    {
+        const EditorWindow window (*plugin);
+        play (*plugin, noise (samplesIn (0.1)));
+        plugin->idle();
+        deliverPendingMessages();
+
+        EXPECT_EQ (window.getWidth(), 943);
+        EXPECT_EQ (window.getHeight(), 589);
     }
 }
 

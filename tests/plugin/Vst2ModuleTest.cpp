@@ -20,7 +20,7 @@ TEST_F (Vst2Module, SaysWhatItIs)
     EXPECT_EQ (effect.numPrograms, 1);
     EXPECT_EQ (effect.numParams, 216);
     EXPECT_EQ (effect.initialDelay, 0);
-    EXPECT_EQ (effect.flags & ~effFlagsHasEditor, effFlagsCanReplacing | effFlagsProgramChunks);
+    EXPECT_EQ (effect.flags, effFlagsHasEditor | effFlagsCanReplacing | effFlagsProgramChunks);
 
     EXPECT_EQ (plugin.askForText (effGetEffectName), "Kestrune");
     EXPECT_EQ (plugin.askForText (effGetVendorString), "Vornkel");

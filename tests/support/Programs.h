@@ -2,6 +2,8 @@
 
 #include <juce_core/juce_core.h>
 
+#include <iostream>
+
 struct ProgramResult
 {
     int exitCode;
@@ -19,6 +21,7 @@ inline ProgramResult runProgram (juce::StringArray command)
     process.start (command);
     const auto output = process.readAllProcessOutput();
     process.waitForProcessToFinish (-1);
+    std::cout << output << std::flush; // where CTest can see a failed assertion
     return { (int) process.getExitCode(), output };
 }
 
