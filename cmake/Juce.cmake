@@ -62,7 +62,7 @@ target_compile_definitions(kestrune_juce PUBLIC
     JUCE_USE_CURL=0
     JUCE_WEB_BROWSER=0
     JUCE_MODAL_LOOPS_PERMITTED=1 # for the tests and tools, which pump messages; the plug-in runs no modal loop
-    $<$<CONFIG:Debug>:DEBUG=1>)
+    $<$<CONFIG:Debug>:_DEBUG=1>) # turns on the assertions and the leak detectors
 
 # WAV files, for the tools alone.
 add_library(kestrune_juce_audio_formats STATIC "${JUCE_MODULES_DIR}/juce_audio_formats/juce_audio_formats.cpp")
