@@ -53,6 +53,12 @@ foreach(module IN LISTS juce_modules)
     unset(source)
 endforeach()
 
+if(KESTRUNE_SANITIZERS)
+    # Assigning an empty MemoryBlock copies no bytes between null pointers.
+    set_source_files_properties("${JUCE_MODULES_DIR}/juce_core/juce_core.cpp"
+        PROPERTIES COMPILE_OPTIONS -fno-sanitize=nonnull-attribute)
+endif()
+
 target_include_directories(kestrune_juce SYSTEM PUBLIC ${juce_folders})
 
 target_compile_definitions(kestrune_juce PUBLIC

@@ -47,7 +47,7 @@ TEST_F (Vst2Module, SaysWhatItCanDo)
 TEST_F (Vst2Module, StoresTheBareBlobAsBankAndProgramChunk)
 {
     const auto bank = plugin.getState();
-    EXPECT_TRUE (bank.toString().startsWith ("VC2!"));
+    EXPECT_EQ (std::string (bank.begin(), 4), "VC2!");
     EXPECT_EQ (juce::ByteOrder::littleEndianInt (bank.begin() + 4), bank.getSize() - 9);
     EXPECT_TRUE (juce::String (bank.begin() + 8).startsWith (R"(<KESTRUNE pluginVersion="1181" )"));
 

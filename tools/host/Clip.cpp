@@ -2,32 +2,19 @@
 
 #include <juce_audio_formats/juce_audio_formats.h>
 
-namespace
-{
-[[noreturn]] void fail (const juce::String& verb, const juce::File& file, const juce::String& reason)
-{
-    throw std::runtime_error (("Cannot " + verb + " " + file.getFullPathName() + ": " + reason).toStdString());
-}
-} // namespace
-
 Clip Clip::readWav (const juce::File& file)
 {
     constexpr int maxSamples = 1 << 28;
-    auto stream = file.existsAsFile() ? file.createInputStream() : nullptr;
+    const auto cannotRead = "Cannot read " + file.getFullPathName() + ": ";
 
-    if (stream == nullptr)
-        fail ("read", file, "there is no such file, or no permission");
+    auto stream = file.existsAsFile() ? file.createInputStream() : nullptr;
+    require (stream != nullptr, cannotRead + "there is no such file, or no permission");
 
     const auto reader = juce::rawToUniquePtr (juce::WavAudioFormat().createReaderFor (stream.release(), true));
-
-    if (reader == nullptr || reader->lengthInSamples <= 0)
-        fail ("read", file, "it is not a WAV file with audio in it");
-
-    if (reader->numChannels > 2 || reader->sampleRate < 8000.0 || reader->sampleRate > 768000.0)
-        fail ("read", file, "it must be mono or stereo, at 8 to 768 kHz");
-
-    if (reader->lengthInSamples > maxSamples)
-        fail ("read", file, "it is too long");
+    require (reader != nullptr && reader->lengthInSamples > 0, cannotRead + "it is not a WAV file with audio in it");
+    require (reader->lengthInSamples <= maxSamples, cannotRead + "it is too long");
+    require (reader->numChannels <= 2 && reader->sampleRate >= 8000.0 && reader->sampleRate <= 768000.0,
+             cannotRead + "it must be mono or stereo, at 8 to 768 kHz");
 
     Clip clip { { 2, (int) reader->lengthInSamples }, reader->sampleRate };
     reader->read (&clip.samples, 0, clip.samples.getNumSamples(), 0, true, true);
@@ -43,10 +30,9 @@ void Clip::writeWav (const juce::File& file) const
     writer.reset(); // completes the header
 
     juce::FileOutputStream stream (file);
-    const auto written = stream.openedOk() && stream.setPosition (0) && stream.write (wav.getData(), wav.getSize());
-
-    if (! written || stream.truncate().failed())
-        fail ("write", file, stream.getStatus().getErrorMessage());
+    const auto written = stream.openedOk() && stream.setPosition (0) && stream.write (wav.getData(), wav.getSize())
+                         && stream.truncate().wasOk();
+    require (written, "Cannot write " + file.getFullPathName() + ": " + stream.getStatus().getErrorMessage());
 }
 
 void Clip::appendSilence (double seconds)

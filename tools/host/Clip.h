@@ -2,7 +2,7 @@
 
 #include "tools/host/HostedPlugin.h"
 
-/** A stretch of stereo audio. Whatever fails throws std::runtime_error with a message for the user. */
+/** A stretch of stereo audio. */
 struct Clip
 {
     static constexpr int blockSize = 512;

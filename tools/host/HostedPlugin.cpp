@@ -20,12 +20,6 @@ HostedPlugin::HostedPlugin (const juce::File& binary)
     require (library.open (binary.getFullPathName()), "Cannot load " + binary.getFullPathName());
 }
 
-void HostedPlugin::require (bool succeeded, const juce::String& failure)
-{
-    if (! succeeded)
-        throw std::runtime_error (failure.toStdString());
-}
-
 std::unique_ptr<juce::XmlElement> HostedPlugin::getPreset()
 {
     auto state = getState();

@@ -1,10 +1,11 @@
 #pragma once
 
+#include "tools/host/Failure.h"
+
 #include <juce_audio_basics/juce_audio_basics.h>
-#include <juce_graphics/juce_graphics.h>
 
 /** One instance of a module on disk, as a DAW sees it. process() may run on an audio thread; everything else belongs
-    to the message thread. Whatever fails throws std::runtime_error with a message for the user.
+    to the message thread.
 */
 class HostedPlugin
 {
@@ -45,8 +46,6 @@ public:
 
 protected:
     explicit HostedPlugin (const juce::File& binary);
-
-    static void require (bool succeeded, const juce::String& failure);
 
     template <typename Function>
     Function* findEntryPoint (const juce::String& name)

@@ -21,11 +21,6 @@ constexpr auto usage = R"(Plays audio through Kestrune and writes the result.
   --close-after SECS  close the editor after this time
 )";
 
-[[noreturn]] void fail (const juce::String& message)
-{
-    throw std::runtime_error (message.toStdString());
-}
-
 /** The command line. An option that is given twice takes its later value. */
 class Options
 {
@@ -39,10 +34,7 @@ public:
         for (int i = 0; i < arguments.size(); ++i)
         {
             const auto& name = arguments[i];
-
-            if (! switches.contains (name) && ! withValue.contains (name))
-                fail ("Unknown option " + name + " (try --help)");
-
+            require (switches.contains (name) || withValue.contains (name), "Unknown option " + name + " (try --help)");
             values[name] = withValue.contains (name) ? arguments[++i] : "on";
         }
     }
@@ -51,19 +43,14 @@ public:
 
     juce::File getFile (const juce::String& name) const
     {
-        if (! has (name) || values.at (name).isEmpty())
-            fail (name + " needs a path");
-
+        require (has (name) && values.at (name).isNotEmpty(), name + " needs a path");
         return juce::File::getCurrentWorkingDirectory().getChildFile (values.at (name));
     }
 
     double getPositiveNumber (const juce::String& name, double fallback) const
     {
         const auto number = has (name) ? values.at (name).getDoubleValue() : fallback;
-
-        if (! (number > 0.0))
-            fail (name + " needs a number above 0");
-
+        require (number > 0.0, name + " needs a number above 0");
         return number;
     }
 
@@ -75,22 +62,17 @@ void loadSetting (HostedPlugin& plugin, const Options& options)
 {
     if (options.has ("--state"))
     {
+        const auto file = options.getFile ("--state");
         juce::MemoryBlock state;
-
-        if (! options.getFile ("--state").loadFileAsData (state))
-            fail ("Cannot read " + options.getFile ("--state").getFullPathName());
-
+        require (file.loadFileAsData (state), "Cannot read " + file.getFullPathName());
         plugin.setState (state);
     }
     else if (options.has ("--preset"))
     {
         const auto file = options.getFile ("--preset");
         const auto preset = XmlStorage::readFile (file);
-
-        if (! XmlStorage::hasRootTag (preset.get()))
-            fail ("Cannot read " + file.getFullPathName()
-                  + (file.existsAsFile() ? ": it is not a Kestrune preset" : ": there is no such file"));
-
+        const auto* reason = file.existsAsFile() ? ": it is not a Kestrune preset" : ": there is no such file";
+        require (XmlStorage::hasRootTag (preset.get()), "Cannot read " + file.getFullPathName() + reason);
         plugin.setPreset (*preset);
     }
     else
@@ -106,9 +88,8 @@ void loadSetting (HostedPlugin& plugin, const Options& options)
 void saveState (HostedPlugin& plugin, const juce::File& file)
 {
     const auto state = plugin.getState();
-
-    if (! file.create() || ! file.replaceWithData (state.getData(), state.getSize()))
-        fail ("Cannot write " + file.getFullPathName());
+    require (file.create() && file.replaceWithData (state.getData(), state.getSize()),
+             "Cannot write " + file.getFullPathName());
 }
 
 void render (HostedPlugin& plugin, Clip input, const juce::File& file)
