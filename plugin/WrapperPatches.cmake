@@ -26,5 +26,6 @@ kestrune_patch_juce(juce_audio_plugin_client VST3/juce_VST3_Wrapper.cpp
     [[auto chunkListOffset = (int) ByteOrder::littleEndianInt (data + 40);
       if (! isPositiveAndBelow (chunkListOffset, size - 8)) return false;]]
 
-    [[if (static_cast<uint64> (chunkOffset + chunkSize) > static_cast<uint64> (size))]]
-    [[if (chunkOffset > (uint64) size || chunkSize > (uint64) size - chunkOffset)]])
+    [[auto chunkSize   = ByteOrder::littleEndianInt64 (data + entryOffset + 12);]]
+    [[auto chunkSize   = ByteOrder::littleEndianInt64 (data + entryOffset + 12);
+      if (chunkOffset > (uint64) size || chunkSize > (uint64) size - chunkOffset) return false;]])

@@ -155,13 +155,22 @@ TEST_F (Vst3Module, IgnoresAStateWhoseWrappingIsDamaged)
         return state;
     };
 
-    const auto presetFile = withWord (juce::MemoryBlock (200, true), 0, "VST3");
+    // A host's own preset file, whose one entry has an offset and a length that add up to 32 by overflowing.
+    juce::MemoryOutputStream presetFile;
+    presetFile << juce::String ("VST3").paddedRight ('0', 40);
+    presetFile.writeInt64 (48);
+    presetFile << "List";
+    presetFile.writeInt (1);
+    presetFile << "Comp";
+    presetFile.writeInt64 (std::numeric_limits<juce::int64>::min());
+    presetFile.writeInt64 (std::numeric_limits<juce::int64>::min() + 32);
 
     const juce::MemoryBlock damaged[] {
         withWord (intact, 4, "\x70\x00\x00\x00"),                     // the length of the first header
         withWord (intact, 172, "\x90\x00\x00\x00"),                   // the length of the chunk
         withWord (intact, intact.getSize() - 23, "\x00\x00\x00\x70"), // the length of JUCE's private data
-        withWord (presetFile, 40, "\x00\x00\x00\x70"),                // the offset of a preset file's contents
+        presetFile.getMemoryBlock(),
+        withWord (presetFile.getMemoryBlock(), 40, "\x00\x00\x00\x70"), // the offset of the entries
     };
 
     for (const auto& state : damaged)

@@ -10,7 +10,8 @@ using namespace Steinberg;
 namespace
 {
 #if JUCE_WINDOWS
-constexpr auto binaryInBundle = JUCE_64BIT ? "Contents/x86_64-win/Kestrune.vst3" : "Contents/x86-win/Kestrune.vst3";
+constexpr auto binaryInBundle =
+    sizeof (void*) == 8 ? "Contents/x86_64-win/Kestrune.vst3" : "Contents/x86-win/Kestrune.vst3";
 constexpr auto enterName = "InitDll", exitName = "ExitDll";
 const auto windowType = kPlatformTypeHWND;
 #else
