@@ -166,7 +166,7 @@ TEST_F (Vst3Module, IgnoresAStateWhoseWrappingIsDamaged)
     presetFile.writeInt64 (std::numeric_limits<juce::int64>::min() + 32);
 
     const juce::MemoryBlock damaged[] {
-        withWord (intact, 4, "\x70\x00\x00\x00"),                     // the length of the first header
+        withWord (intact, 4, "\x90\x00\x00\x00"),                     // the length of the first header
         withWord (intact, 172, "\x90\x00\x00\x00"),                   // the length of the chunk
         withWord (intact, intact.getSize() - 23, "\x00\x00\x00\x70"), // the length of JUCE's private data
         presetFile.getMemoryBlock(),
