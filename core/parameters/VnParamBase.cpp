@@ -39,10 +39,13 @@ void VnParamBase::createParameters (juce::AudioProcessor& processor)
         parameters[(size_t) i] = parameter;
         parameter->addListener (this);
         valueTreeState->addParameterListener (id, this);
-        parameterChanged (id, definitions.getDefaultValue (i));
     }
 
     valueTreeState->state = juce::ValueTree ("Kestrune");
+
+    // Only now that all exist: a change starts the undo timer, which may fire on another thread and reads them all.
+    for (int i = 0; i < numParameters; ++i)
+        parameterChanged (definitions.getId (i), definitions.getDefaultValue (i));
 }
 
 //==============================================================================

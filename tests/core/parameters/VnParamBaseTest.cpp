@@ -21,6 +21,20 @@ struct Parameters : testing::Test
     KestruneAudioProcessor& processor = rig.processor;
 };
 
+TEST (ParameterCreation, SurvivesTheUndoTimerFiringMeanwhile)
+{
+    struct Layer final : VnParamBase
+    {
+        using VnParamBase::createParameters;
+        void parameterChanged (const juce::String&, float) override { timerCallback (undoTimer); }
+        void applySlotOrder (int) override {}
+    };
+
+    juce::AudioProcessorGraph anyProcessor;
+    Layer().createParameters (anyProcessor);
+    EXPECT_EQ (anyProcessor.getParameters().size(), 216);
+}
+
 TEST_F (Parameters, EveryTypeNumberSurvivesNormalisingAndSaving)
 {
     for (int type = 0; type <= EffectType::highestValue; ++type)
