@@ -1,4 +1,4 @@
-# Where JUCE's wrappers would answer a host wrongly for us, or read outside a damaged state.
+# Where JUCE's wrappers would answer a host wrongly for us, read outside a damaged state or close the editor badly.
 
 kestrune_patch_juce(juce_audio_plugin_client VST/juce_VST_Wrapper.cpp
     # Our tail length of 0 must not tell a host that silence in means silence out: it would cut off the echoes.
@@ -7,7 +7,19 @@ kestrune_patch_juce(juce_audio_plugin_client VST/juce_VST_Wrapper.cpp
 
     # We offer no host's private extensions.
     [[if (matches ("hasCockosExtensions"))]]
-    [[if (false)]])
+    [[if (false)]]
+
+    # Our editor can go with a dialog open. Putting that off would leave the dialog on the screen, and on Linux stop
+    # every instance's timers.
+    [[if (canDeleteLaterIfModal)]]
+    [[if (false)]]
+
+    # The wrapper's own message thread must not start again while the editor's window is half destroyed.
+    [[editorComp->detachHostWindow();]]
+    [[editorComp->detachHostWindow();
+      #if JUCE_LINUX
+      const SharedResourcePointer<HostDrivenEventLoop> untilTheWindowIsGone;
+      #endif]])
 
 kestrune_patch_juce(juce_audio_plugin_client VST3/juce_VST3_Wrapper.cpp
     # Each of the lengths and offsets stored around the state is checked before it is followed.
