@@ -2,6 +2,7 @@
 
 #include "core/parameters/ParamDefinitionTable.h"
 #include "editor/Kestrune_GuiMain.h"
+#include "editor/StrandedEvents.h"
 
 namespace
 {
@@ -23,6 +24,12 @@ constexpr std::pair<int, juce::uint32> mainLookAndFeelColours[] {
     { juce::PopupMenu::textColourId, 0x85ffffff },
     { juce::PopupMenu::highlightedTextColourId, 0xddffffff },
     { juce::PopupMenu::highlightedBackgroundColourId, 0xa01a8cff },
+
+    // For JUCE's own file dialog, which stands in where the desktop has none.
+    { juce::FileBrowserComponent::currentPathBoxBackgroundColourId, 0xff121212 },
+    { juce::FileBrowserComponent::filenameBoxBackgroundColourId, 0xff121212 },
+    { juce::ListBox::backgroundColourId, 0xff121212 },
+    { juce::DirectoryContentsDisplayComponent::highlightColourId, 0xa01a8cff },
 };
 } // namespace
 
@@ -203,7 +210,11 @@ void KestruneAudioProcessorEditor::timerCallback (int timerId)
 
     switch (timerId)
     {
-        case meterTimer: mainPanel->setMeterLevels (processor.getMeterLevels()); break;
+        case meterTimer:
+            mainPanel->setMeterLevels (processor.getMeterLevels());
+            deliverStrandedEvents();
+            break;
+
         case presetGateTimer: presetLoadAllowed = true; break;
         case windowSizeTimer: processor.setWindowSize (getWidth(), getHeight()); break;
     }

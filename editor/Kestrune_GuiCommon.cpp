@@ -9,6 +9,14 @@ double Kestrune_GuiCommon::snapToCentre (double value) noexcept
     return value > (double) 0.47f && value < (double) 0.53f ? 0.5 : value;
 }
 
+void Kestrune_GuiCommon::childBoundsChanged (juce::Component* child)
+{
+    constexpr int marginAroundBubble = 15;
+
+    if (dynamic_cast<juce::BubbleComponent*> (child) != nullptr)
+        child->setBounds (child->getBounds().constrainedWithin (getLocalBounds().expanded (marginAroundBubble)));
+}
+
 void Kestrune_GuiCommon::setUpSlider (juce::Slider& slider, float startInPi, float endInPi)
 {
     constexpr auto pi = juce::MathConstants<float>::pi;

@@ -16,6 +16,9 @@ public:
     void buttonClicked (juce::Button*) override {}
     void comboBoxChanged (juce::ComboBox*) override {}
 
+    /** Keeps a knob's value bubble inside the panel, whose edge would cut it off in a small window. */
+    void childBoundsChanged (juce::Component*) override;
+
 protected:
     using SliderAttachment = juce::AudioProcessorValueTreeState::SliderAttachment;
     using ButtonAttachment = juce::AudioProcessorValueTreeState::ButtonAttachment;

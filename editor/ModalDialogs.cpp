@@ -21,7 +21,10 @@ void ModalDialogs::askToOverwrite (const juce::File& file, std::function<void()>
 void ModalDialogs::showAlert (const juce::String& message, const juce::StringArray& buttons,
                               std::function<void()> onAgreed)
 {
-    alert.reset (owner.getLookAndFeel().createAlertWindow ({}, message, buttons[0], buttons[1], {},
+    // JUCE narrows an alert until its last two lines are alike in length. Blank ones leave the message's lines whole.
+    const auto text = message + "\n\n";
+
+    alert.reset (owner.getLookAndFeel().createAlertWindow ({}, text, buttons[0], buttons[1], {},
                                                            juce::MessageBoxIconType::NoIcon, buttons.size(), &owner));
 
     const auto onClosed = [this, shown = juce::Component::SafePointer (alert.get()), onAgreed] (int result)

@@ -4,9 +4,6 @@
 
 namespace
 {
-constexpr std::array webAddresses { "https://vornkel.example/", "https://vornkel.example/kestrune/manual",
-                                    "https://vornkel.example/contact" };
-
 constexpr std::pair<int, juce::uint32> popupMenuLookAndFeelColours[] {
     { juce::PopupMenu::backgroundColourId, 0xd0000000 },
     { juce::PopupMenu::textColourId, 0x85ffffff },
@@ -85,12 +82,12 @@ void showUnder (juce::Button& target, juce::PopupMenu menu, juce::Rectangle<int>
 } // namespace
 
 VnMainMenuHandler::VnMainMenuHandler()
+    : webLinks { { { "Home", juce::URL ("https://vornkel.example/") },
+                   { "Manual", juce::URL ("https://vornkel.example/kestrune/manual") },
+                   { "Contact", juce::URL ("https://vornkel.example/contact") } } }
 {
     for (const auto& [id, colour] : popupMenuLookAndFeelColours)
         popupMenuLookAndFeel.setColour (id, juce::Colour (colour));
-
-    for (size_t i = 0; i < webLinks.size(); ++i)
-        webLinks[i].setURL (juce::URL (webAddresses[i]));
 }
 
 void VnMainMenuHandler::clickWebLink (Command command)

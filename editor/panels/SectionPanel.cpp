@@ -2,6 +2,13 @@
 
 #include "core/parameters/ParamDefinitionTable.h"
 
+double SectionPanel::Knob::snapValue (double attemptedValue, DragMode mode)
+{
+    // A step of the wheel may be smaller than the catch, and would then never get away from the centre.
+    const auto isWheelLeaving = mode == notDragging && std::abs (attemptedValue - 0.5) > std::abs (getValue() - 0.5);
+    return isWheelLeaving ? attemptedValue : snapToCentre (attemptedValue);
+}
+
 void SectionPanel::addKnob (Knob& knob, const juce::String& name, const juce::String& suffix, int parameterIndex)
 {
     knob.setName (name);

@@ -13,7 +13,7 @@ protected:
     /** A subclass gives the text that pops up while the knob is dragged. */
     struct Knob : juce::Slider
     {
-        double snapValue (double attemptedValue, DragMode) override { return snapToCentre (attemptedValue); }
+        double snapValue (double attemptedValue, DragMode) override;
         bool showsGain() const { return getTextValueSuffix() == "dB"; }
 
         std::unique_ptr<SliderAttachment> attachment;

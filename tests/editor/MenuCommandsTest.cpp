@@ -45,6 +45,10 @@ TEST_F (MainMenu, ListsItsCommandsAndShowsTheAboutBox)
     rig.rest();
     EXPECT_TRUE (Modal::message().contains ("Kestrune by Vornkel\n \nVST is a trademark"));
 
+    const auto longestLine = "VST is a trademark of Steinberg Media Technologies GmbH";
+    const auto font = Modal::front().getLookAndFeel().getAlertWindowMessageFont();
+    EXPECT_GT (Modal::front().getWidth(), font.getStringWidth (longestLine)) << "no line is broken";
+
     Modal::press ("OK");
     EXPECT_FALSE (Modal::isOpen());
     EXPECT_EQ (juce::Desktop::getInstance().getNumComponents(), 1);

@@ -93,6 +93,30 @@ TEST_F (SectionPanels, AClickOnTheBandsMeterReachesThePanel)
     EXPECT_EQ (band.getComponentAt (200, 165), &band);
 }
 
+TEST_F (SectionPanels, TheWheelLeavesTheCentreAndIsCaughtOnItsWayBack)
+{
+    auto& input = *findAll<juce::Slider> (inOut).front();
+
+    Mouse::wheel (input, 3);
+    EXPECT_GT (rig.get ("master_input"), 0.55f);
+
+    Mouse::wheel (input, -2);
+    EXPECT_EQ (rig.get ("master_input"), 0.5f);
+}
+
+TEST_F (SectionPanels, AValueBubbleStaysInsideItsPanelInTheSmallestWindow)
+{
+    eq.setSize (127, 81);
+
+    for (auto* knob : findAll<juce::Slider> (eq))
+    {
+        knob->mouseDown (Mouse::eventOn (*knob));
+        const auto body = findAll<juce::BubbleComponent> (eq).at (0)->getBounds().reduced (15);
+        EXPECT_TRUE (eq.getLocalBounds().contains (body)) << knob->getName() << ": " << body.toString();
+        knob->mouseUp (Mouse::eventOn (*knob));
+    }
+}
+
 TEST_F (SectionPanels, EveryWidgetEditsItsOwnParameter)
 {
     const auto turn = [] (juce::Slider& knob) { Mouse::drag (knob, 100); };
