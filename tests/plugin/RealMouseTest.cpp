@@ -13,12 +13,11 @@ using Point = juce::Point<int>;
 /** Moves this process to an X server whose pointer and focus no other test can touch. It ends with its last client. */
 void usePrivateDisplay()
 {
-    static juce::ChildProcess server;
-
-    if (server.isRunning())
+    if (static bool isInUse = false; std::exchange (isInUse, true))
         return;
 
     // Once it is ready, the server prints the free display number that it has taken.
+    juce::ChildProcess server;
     server.start ("Xvfb -displayfd 1 -screen 0 1280x1024x24 -terminate", juce::ChildProcess::wantStdOut);
     juce::String number;
 
@@ -81,9 +80,11 @@ struct RealMouse : testing::TestWithParam<bool>
     Point onScreen (Point inEditor) const { return window->getScreenPosition() + inEditor; }
     void click (Point inEditor) const { xdotool (moveTo (onScreen (inEditor)) + " click 1"); }
 
-    juce::Colour colourAt (Point inEditor) const
+    bool showsWhiteAt (Point inEditor) const
     {
-        return juce::createSnapshotOfNativeWindow (window->getWindowHandle()).getPixelAt (inEditor.x, inEditor.y);
+        const auto pixel = juce::String::formatted ("1x1+%d+%d", onScreen (inEditor).x, onScreen (inEditor).y);
+        return runProgram ({ "import", "-window", "root", "-crop", pixel, "-depth", "8", "txt:-" })
+            .output.contains ("#FFFFFF");
     }
 
     /** Clicks at a fraction of the open menu's height. */
@@ -119,7 +120,7 @@ TEST_P (RealMouse, ChoosesAnEffectTurnsAKnobAndLeavesPopupsOpenAsTheEditorCloses
     ASSERT_TRUE (waitForValue (slot.typeIndex(), 5.0f / 28.0f));
     ASSERT_TRUE (waitForValue (slot.controlIndex (0), 0.3f)) << "the default of Chorus's rate";
     ASSERT_TRUE (waitForWindows (hostAndEditor));
-    EXPECT_TRUE (waitUntil ([&] { return colourAt (gapUnderEffectMenu) == juce::Colours::white; }))
+    EXPECT_TRUE (waitUntil ([&] { return showsWhiteAt (gapUnderEffectMenu); }))
         << "the menu leaves no picture behind, though the mouse and the meters are still";
 
     // A knob's whole range is 250 pixels.
