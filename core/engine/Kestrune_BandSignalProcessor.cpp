@@ -72,12 +72,12 @@ void Kestrune_BandSignalProcessor::process (juce::AudioBuffer<float>& buffer, ju
     auto* left = buffer.getWritePointer (0);
     auto* right = buffer.getWritePointer (1);
 
-    appliedInputGain.rampTo (inputGain.getNextValue(), numSamples,
-                             [=] (int i, float gain)
-                             {
-                                 left[i] *= gain;
-                                 right[i] *= gain;
-                             });
+    lastInputGain.rampTo (inputGain.getNextValue(), numSamples,
+                          [=] (int i, float gain)
+                          {
+                              left[i] *= gain;
+                              right[i] *= gain;
+                          });
 
     for (const auto slot : SlotOrder::decode (slotOrder))
         if (juce::isPositiveAndBelow (slot, slotsPerBand))
@@ -86,8 +86,8 @@ void Kestrune_BandSignalProcessor::process (juce::AudioBuffer<float>& buffer, ju
     width.process (left, right, numSamples);
 
     const auto output = outputGain.getNextValue();
-    appliedLeftGain.applyTo (left, numSamples, output * panLeft.getNextValue());
-    appliedRightGain.applyTo (right, numSamples, output * panRight.getNextValue());
+    lastLeftGain.applyTo (left, numSamples, output * panLeft.getNextValue());
+    lastRightGain.applyTo (right, numSamples, output * panRight.getNextValue());
 
     if (limitThreshold.isSmoothing())
         limiter.setThreshold (limitThreshold.getNextValue());

@@ -34,7 +34,7 @@ private:
     Ramp inputGain { sampleRate, 1.0f, 0.0003 }, outputGain { sampleRate, 1.0f, 0.0003 };
     Ramp panLeft { sampleRate, 0.5f, 0.00025 }, panRight { sampleRate, 0.5f, 0.00025 };
     Ramp limitThreshold { sampleRate, 0.0f };
-    BlockGainRamp appliedInputGain { 1.0f }, appliedLeftGain { 0.707f }, appliedRightGain { 0.707f };
+    BlockGainRamp lastInputGain { 1.0f }, lastLeftGain { 0.707f }, lastRightGain { 0.707f };
 
     StereoWidthControl width;
     LookaheadLimiter limiter { sampleRate };

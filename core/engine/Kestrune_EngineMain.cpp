@@ -66,7 +66,7 @@ void Kestrune_EngineMain::setParameter (const juce::String& parameterID, float v
         if (parameterID == parameterId (index, BandControl::mute))
             band.muteGain.setTargetValue (isOn (value) ? 0.0f : 1.0f);
         else if (parameterID == parameterId (index, BandControl::bypass))
-            band.bypassed = isOn (value);
+            band.bandBypassed = isOn (value);
     }
 
     setMasterParameter (parameterID, value);
@@ -150,7 +150,7 @@ void Kestrune_EngineMain::processBand (int index, juce::MidiBuffer& midi, int nu
     float* channels[] { band.samples[0], band.samples[1] };
     juce::AudioBuffer<float> bandBuffer (channels, 2, numSamples);
 
-    if (band.bypassed)
+    if (band.bandBypassed)
         band.strip.processBypassed (bandBuffer, numSamples);
     else
         band.strip.process (bandBuffer, midi, numSamples);

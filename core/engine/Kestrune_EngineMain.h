@@ -37,7 +37,7 @@ private:
         Kestrune_BandSignalProcessor strip;
         WorkBuffer<2> samples;
         Ramp muteGain { defaultSampleRate, 0.0f };
-        std::atomic<bool> bypassed { false };
+        std::atomic<bool> bandBypassed { false };
     };
 
     void sampleRateChanged() override;
