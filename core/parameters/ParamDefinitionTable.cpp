@@ -8,6 +8,16 @@ juce::NormalisableRange<float> typeRange()
 {
     return { 0.0f, (float) EffectType::highestValue };
 }
+
+/** JUCE's clamping lets a host's NaN through, into the filters and the saved state. In this range it counts as 0. */
+juce::NormalisableRange<float> withoutNaN (const juce::NormalisableRange<float>& range)
+{
+    const auto snap = [range] (float, float, float x) { return std::isnan (x) ? 0.0f : range.snapToLegalValue (x); };
+
+    juce::NormalisableRange<float> guarded (range.start, range.end, nullptr, nullptr, snap);
+    guarded.interval = range.interval;
+    return guarded;
+}
 } // namespace
 
 const ParamDefinitionTable& ParamDefinitionTable::get()
@@ -27,7 +37,7 @@ ParamDefinitionTable::ParamDefinitionTable()
 void ParamDefinitionTable::define (int index, const juce::String& id, const juce::String& name, float defaultValue,
                                    const juce::NormalisableRange<float>& range)
 {
-    rows[(size_t) index] = { id, name, range };
+    rows[(size_t) index] = { id, name, withoutNaN (range) };
     defaults[(size_t) index] = defaultValue;
 }
 

@@ -46,6 +46,28 @@ TEST_F (Parameters, EveryTypeNumberSurvivesNormalisingAndSaving)
     }
 }
 
+TEST_F (Parameters, AHostsValuesAreBroughtIntoRange)
+{
+    using Limits = std::numeric_limits<float>;
+
+    const std::pair<float, float> cases[]
+    {
+        { -0.5f, 0.0f }, { 1.5f, 1.0f }, { Limits::infinity(), 1.0f },
+#if ! JUCE_DEBUG // JUCE asserts on its way to the clamp
+            { Limits::quiet_NaN(), 0.0f },
+#endif
+    };
+
+    for (const auto& [sent, kept] : cases)
+    {
+        for (auto* parameter : processor.getParameters())
+        {
+            parameter->setValueNotifyingHost (sent);
+            ASSERT_EQ (parameter->getValue(), kept) << parameter->getName (64) << " was sent " << sent;
+        }
+    }
+}
+
 TEST_F (Parameters, SoloIsExclusiveAndMuteEndsIt)
 {
     const auto click = [&] (int band, BandControl control, bool on)
