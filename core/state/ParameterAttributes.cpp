@@ -1,6 +1,7 @@
 #include "core/state/ParameterAttributes.h"
 
 #include "core/parameters/ParamDefinitionTable.h"
+#include "core/state/XmlStorage.h"
 
 #include <charconv>
 
@@ -24,7 +25,7 @@ ParameterValues readParameterAttributes (const juce::XmlElement& element)
 
     for (int i = 0; i < numParameters; ++i)
     {
-        const auto value = element.getDoubleAttribute (parameterId (i));
+        const auto value = XmlStorage::readNumber (element, parameterId (i));
         values[(size_t) i] = std::isfinite (value) && value > 0.0 ? (float) std::min (value, 1.0) : 0.0f;
     }
 

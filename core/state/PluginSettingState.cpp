@@ -15,13 +15,19 @@ juce::File settingsFile()
         .getChildFile ("Vornkel/Kestrune.settings");
 }
 
-void writeWithSize (juce::XmlElement& root, int width, int height)
+juce::String defaultPresetLocation()
+{
+    return juce::File::getSpecialLocation (juce::File::userDocumentsDirectory)
+        .getChildFile ("Vornkel/Kestrune")
+        .getFullPathName();
+}
+
+/** The settings are a convenience: where they cannot be written, those in memory serve. */
+bool writeWithSize (juce::XmlElement& root, int width, int height)
 {
     root.setAttribute (widthAttribute, width);
     root.setAttribute (heightAttribute, height);
-
-    // The settings are a convenience: where they cannot be written, those in memory serve.
-    juce::ignoreUnused (XmlStorage::writeFile (root, settingsFile()));
+    return XmlStorage::writeFile (root, settingsFile());
 }
 } // namespace
 
@@ -30,7 +36,10 @@ PluginSettingState::PluginSettingState() : presetName (makeThreadSafeValue ("Pre
 void PluginSettingState::loadSettings()
 {
     if (! settingsFile().exists())
+    {
+        presetLocation = defaultPresetLocation();
         return createDefaultSettings();
+    }
 
     const auto root = XmlStorage::readFile (settingsFile());
 
@@ -39,7 +48,7 @@ void PluginSettingState::loadSettings()
 
     presetLocation = root->getStringAttribute (locationAttribute);
 
-    if (root->getDoubleAttribute (widthAttribute) > 0.0)
+    if (XmlStorage::readNumber (*root, widthAttribute) > 0.0)
         setWindowSize (root->getIntAttribute (widthAttribute), root->getIntAttribute (heightAttribute));
     else
         writeWithSize (*root, defaultWindowWidth, defaultWindowHeight);
@@ -62,13 +71,11 @@ void PluginSettingState::saveSettings()
 
 void PluginSettingState::createDefaultSettings()
 {
-    presetLocation = juce::File::getSpecialLocation (juce::File::userDocumentsDirectory)
-                         .getChildFile ("Vornkel/Kestrune")
-                         .getFullPathName();
-
     juce::XmlElement root (XmlStorage::rootTag);
-    root.setAttribute (locationAttribute, presetLocation);
-    writeWithSize (root, defaultWindowWidth, defaultWindowHeight);
+    root.setAttribute (locationAttribute, defaultPresetLocation());
+
+    if (writeWithSize (root, defaultWindowWidth, defaultWindowHeight))
+        presetLocation = defaultPresetLocation();
 }
 
 std::unique_ptr<juce::FileChooser> PluginSettingState::choosePresetFolder (std::function<void()> onClosed)

@@ -1,33 +1,27 @@
 #include "core/state/XmlStorage.h"
 
+#include "core/state/XmlReader.h"
+
+#include <charconv>
+
 namespace
 {
 constexpr int blobMagic = 0x21324356;
 constexpr int blobHeaderBytes = 8;
-
-/** JUCE's parser recurses into nested elements and into the entities of a DTD, and either can overflow the stack.
-    Our documents have a handful of tags and no DTD. Counting every tag bounds the depth however the text is quoted.
-*/
-bool isSafeToParse (const juce::String& text)
-{
-    constexpr int mostTags = 1000;
-    const std::string_view bytes (text.toRawUTF8());
-
-    return std::count (bytes.begin(), bytes.end(), '<') <= mostTags && ! text.contains ("<!DOCTYPE");
-}
-
-std::unique_ptr<juce::XmlElement> parse (const juce::String& text)
-{
-    // The parser would take a text that breaks off between two attributes for a complete element.
-    const auto isComplete = text.trimEnd().endsWithChar ('>');
-
-    return isComplete && isSafeToParse (text) ? juce::parseXML (text) : nullptr;
-}
 } // namespace
 
 bool XmlStorage::hasRootTag (const juce::XmlElement* element)
 {
     return element != nullptr && element->getTagName().equalsIgnoreCase (rootTag);
+}
+
+double XmlStorage::readNumber (const juce::XmlElement& element, juce::StringRef attribute)
+{
+    // JUCE's own conversion overflows on a long exponent.
+    const auto text = element.getStringAttribute (attribute).trimStart().trimCharactersAtStart ("+");
+    auto number = 0.0;
+    std::from_chars (text.toRawUTF8(), text.toRawUTF8() + text.getNumBytesAsUTF8(), number);
+    return number;
 }
 
 void XmlStorage::writeBlob (const juce::XmlElement& element, juce::MemoryBlock& destination)
@@ -49,10 +43,12 @@ std::unique_ptr<juce::XmlElement> XmlStorage::readBlob (const void* data, int nu
     const auto magic = stream.readInt();
     const auto length = std::min (stream.readInt(), numBytes - blobHeaderBytes);
 
-    if (magic != blobMagic)
+    if (magic != blobMagic || length < 0)
         return nullptr;
 
-    return parse (juce::String::createStringFromData (static_cast<const char*> (data) + blobHeaderBytes, length));
+    // A copy that ends in a zero, since JUCE looks at the byte after a byte-order mark even if there is none.
+    const std::string text (static_cast<const char*> (data) + blobHeaderBytes, (size_t) length);
+    return XmlReader::read (juce::String::createStringFromData (text.c_str(), length));
 }
 
 bool XmlStorage::writeFile (const juce::XmlElement& element, const juce::File& file)
@@ -71,5 +67,5 @@ bool XmlStorage::writeFile (const juce::XmlElement& element, const juce::File& f
 
 std::unique_ptr<juce::XmlElement> XmlStorage::readFile (const juce::File& file)
 {
-    return parse (file.loadFileAsString());
+    return XmlReader::read (file.loadFileAsString());
 }

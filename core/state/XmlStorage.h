@@ -13,6 +13,9 @@ constexpr auto rootTag = "KESTRUNE";
 /** Whether an element carries the root tag, in any letter case. */
 bool hasRootTag (const juce::XmlElement*);
 
+/** The number that an attribute begins with, in any locale. 0 if there is none, or none that a double can hold. */
+double readNumber (const juce::XmlElement&, juce::StringRef attribute);
+
 /** JUCE's binary form: a magic number, a length, the element on one line without a header, and a zero byte. */
 void writeBlob (const juce::XmlElement&, juce::MemoryBlock& destination);
 std::unique_ptr<juce::XmlElement> readBlob (const void* data, int numBytes);

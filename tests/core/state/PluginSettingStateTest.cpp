@@ -88,6 +88,18 @@ TEST_F (Settings, AnUnreadableFileIsReplacedAtTheNextSave)
     }
 }
 
+TEST_F (Settings, ThoseInMemoryServeWhereTheFolderCannotBeMade)
+{
+    ASSERT_TRUE (home.getChildFile (".config").create());
+    settings.loadSettings();
+    EXPECT_EQ (settings.getPresetLocation(), home.getChildFile ("Documents/Vornkel/Kestrune"));
+
+    settings.setPresetLocation (home.getChildFile ("Sounds"));
+    settings.setWindowSize (1179, 737);
+    EXPECT_EQ (settings.getPresetLocation(), home.getChildFile ("Sounds"));
+    EXPECT_EQ (settings.getWindowWidth(), 1179);
+}
+
 TEST_F (Settings, AWriteThatIsCutShortLeavesTheOldFile)
 {
     settings.loadSettings();

@@ -171,8 +171,9 @@ TEST_F (State, OldVersionsGetAVolumeForOverDrive)
 
 TEST_F (State, DamagedValuesAreBroughtIntoRange)
 {
-    const std::pair<const char*, float> values[] { { "nan", 0.0f }, { "inf", 0.0f }, { "loud", 0.0f },
-                                                   { "-3", 0.0f },  { "7", 1.0f },   { "1e300", 1.0f } };
+    const std::pair<const char*, float> values[] { { "nan", 0.0f },       { "inf", 0.0f },         { "loud", 0.0f },
+                                                   { "-3", 0.0f },        { "7", 1.0f },           { "1e300", 1.0f },
+                                                   { " +.25 dB", 0.25f }, { "5e4294967295", 0.0f } };
 
     for (const auto& [text, value] : values)
     {
@@ -217,13 +218,18 @@ TEST_F (State, WhatCannotBeReadChangesNothing)
     auto wrongMagic = blobOf ("<KESTRUNE/>");
     wrongMagic[0] = 0;
 
-    const auto repeat = [] (const char* text) { return juce::String::repeatedString (text, 200000); };
+    const auto repeat = [] (const char* text)
+    { return juce::String::repeatedString (juce::CharPointer_UTF8 (text), 200000); };
+    constexpr auto overlongTag = "\xc0\xbc"
+                                 "a>"; // a "<" that no search for the byte finds
 
     const juce::MemoryBlock blobs[] { {},
                                       wrongMagic,
+                                      { "VC2!\3\0\0\0\xef\xbb\xbf", 11 }, // only a byte-order mark
                                       { before.getData(), before.getSize() / 2 },
                                       blobOf ("<OTHER master_pan='0'/>"),
                                       blobOf ("<KESTRUNE>" + repeat ("<a>") + repeat ("</a>") + "</KESTRUNE>"),
+                                      blobOf ("<KESTRUNE>" + repeat (overlongTag) + "</KESTRUNE>"),
                                       blobOf ("<!DOCTYPE a [ <!ENTITY e \"&e;\"> ]><KESTRUNE presetName='&e;'/>") };
 
     for (const auto& blob : blobs)

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <juce_core/juce_core.h>
+
+/** Reads the elements and attributes of an XML text that may be damaged or hostile.
+
+    JUCE's parser trusts its input: deep nesting and a DTD's entities overflow its stack, a character reference can
+    corrupt a string, a bad name trips an assertion, and a text that breaks off can pass for a whole one.
+*/
+class XmlReader
+{
+public:
+    /** The root element, or nullptr. Text between the tags is dropped, and so is an attribute with an illegal name. */
+    static std::unique_ptr<juce::XmlElement> read (const juce::String& text);
+
+private:
+    explicit XmlReader (const juce::String& text) : input (text.getCharPointer()) {}
+
+    std::unique_ptr<juce::XmlElement> readElement (int depth);
+    bool readAttribute (juce::XmlElement&);
+    bool readChildren (juce::XmlElement&, int depth);
+    juce::String readName();
+    juce::juce_wchar readCharacter();
+
+    /** Each says whether it has found what it was looking for. */
+    bool skip (const char* token);
+    bool skipPast (const char* token);
+    bool skipToTag();
+
+    juce::String::CharPointerType input;
+
+    /** Elements and attributes. A state has some 660, and adding one to an element takes longer the more it has. */
+    int numNodesAllowed = 10000;
+};
