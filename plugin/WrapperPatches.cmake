@@ -28,7 +28,8 @@ kestrune_patch_juce(juce_audio_plugin_client VST3/juce_VST3_Wrapper.cpp
       if (privateDataSize > size || privateDataSize + jucePrivDataIdentifierSize + 16 > size) return;]]
 
     [[jassert (ByteOrder::bigEndianInt ("VstW") == htonl ((uint32) readUnaligned<int32> (data)));]]
-    [[if (size < 16 || ByteOrder::bigEndianInt (data + 4) > (uint32) size - 8) return false;]]
+    [[if (size < 16 || ByteOrder::bigEndianInt (data + 4) > (uint32) size - 8) return false;
+      if (ByteOrder::bigEndianInt (data + 4) % 4 != 0) return false;]]
 
     [[auto* bank = reinterpret_cast<const Vst2::fxBank*> (data);]]
     [[if (size < 160 || (int) ByteOrder::bigEndianInt (data + 156) < 0) return false;
@@ -40,4 +41,23 @@ kestrune_patch_juce(juce_audio_plugin_client VST3/juce_VST3_Wrapper.cpp
 
     [[auto chunkSize   = ByteOrder::littleEndianInt64 (data + entryOffset + 12);]]
     [[auto chunkSize   = ByteOrder::littleEndianInt64 (data + entryOffset + 12);
-      if (chunkOffset > (uint64) size || chunkSize > (uint64) size - chunkOffset) return false;]])
+      if (chunkOffset > (uint64) size || chunkSize > (uint64) size - chunkOffset) return false;]]
+
+    # JUCE's reader of binary trees believes every count and recurses without limit. All that we need from this tree
+    # is whether it holds the property "Bypass" as the one byte that stands for true.
+    [[auto privateData = ValueTree::readFromData (data, static_cast<size_t> (sizeInBytes));]]
+    [[const std::string_view tree ((const char*) data, (size_t) sizeInBytes), bypassOn ("Bypass\0\1\1\2", 10);]]
+
+    [[setBypassed (static_cast<bool> (privateData.getProperty ("Bypass", var (false))));]]
+    [[setBypassed (tree.find (bypassOn) != tree.npos);]]
+
+    # A header with a damaged tag or version is still read, and is no programming error.
+    [[bool loadVST2VstWBlock (]]
+    [[#pragma push_macro ("jassert")
+      #undef jassert
+      #define jassert(condition)
+      bool loadVST2VstWBlock (]]
+
+    [[bool loadVST2CompatibleState (]]
+    [[#pragma pop_macro ("jassert")
+      bool loadVST2CompatibleState (]])
