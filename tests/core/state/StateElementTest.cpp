@@ -218,10 +218,12 @@ TEST_F (State, WhatCannotBeReadChangesNothing)
     auto wrongMagic = blobOf ("<KESTRUNE/>");
     wrongMagic[0] = 0;
 
-    const auto repeat = [] (const char* text)
-    { return juce::String::repeatedString (juce::CharPointer_UTF8 (text), 200000); };
-    constexpr auto overlongTag = "\xc0\xbc"
-                                 "a>"; // a "<" that no search for the byte finds
+    const auto repeat = [] (const char* text) { return juce::String::repeatedString (text, 200000); };
+
+    // C0 BC is a "<" in a form that UTF-8 forbids and JUCE decodes.
+    auto disguisedTags = blobOf ("<KESTRUNE>" + repeat ("12a>") + "</KESTRUNE>");
+    std::replace (disguisedTags.begin() + 8, disguisedTags.end(), '1', '\xc0');
+    std::replace (disguisedTags.begin() + 8, disguisedTags.end(), '2', '\xbc');
 
     const juce::MemoryBlock blobs[] { {},
                                       wrongMagic,
@@ -229,7 +231,7 @@ TEST_F (State, WhatCannotBeReadChangesNothing)
                                       { before.getData(), before.getSize() / 2 },
                                       blobOf ("<OTHER master_pan='0'/>"),
                                       blobOf ("<KESTRUNE>" + repeat ("<a>") + repeat ("</a>") + "</KESTRUNE>"),
-                                      blobOf ("<KESTRUNE>" + repeat (overlongTag) + "</KESTRUNE>"),
+                                      disguisedTags,
                                       blobOf ("<!DOCTYPE a [ <!ENTITY e \"&e;\"> ]><KESTRUNE presetName='&e;'/>") };
 
     for (const auto& blob : blobs)
