@@ -31,21 +31,31 @@ void KestruneAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlo
 void KestruneAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
 {
     const juce::ScopedNoDenormals noDenormals;
-    const auto numSamples = buffer.getNumSamples();
 
     if (! std::exchange (firstBlockDone, true))
         engine->setPlayHead (getPlayHead());
 
-    // A host may call without audio, just to deliver parameter changes.
-    if (numSamples == 0 || buffer.getNumChannels() < 2)
-        return;
+    if (makeInputStereo (buffer))
+        engine->process (buffer, midi, buffer.getNumSamples());
+}
+
+void KestruneAudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
+{
+    // JUCE's own bypass would leave a mono input on the left alone.
+    makeInputStereo (buffer);
+}
+
+bool KestruneAudioProcessor::makeInputStereo (juce::AudioBuffer<float>& buffer) const
+{
+    if (buffer.getNumSamples() == 0 || buffer.getNumChannels() < 2)
+        return false;
 
     if (getTotalNumInputChannels() == 0)
         buffer.clear();
     else if (getTotalNumInputChannels() == 1)
-        buffer.copyFrom (1, 0, buffer, 0, 0, numSamples);
+        buffer.copyFrom (1, 0, buffer, 0, 0, buffer.getNumSamples());
 
-    engine->process (buffer, midi, numSamples);
+    return true;
 }
 
 void KestruneAudioProcessor::getStateInformation (juce::MemoryBlock& destination)

@@ -26,7 +26,9 @@ public:
     void prepareToPlay (double sampleRate, int samplesPerBlock) override;
     void releaseResources() override {}
     void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
+    void processBlockBypassed (juce::AudioBuffer<float>&, juce::MidiBuffer&) override;
     using juce::AudioProcessor::processBlock;
+    using juce::AudioProcessor::processBlockBypassed;
 
     /** Defined in plugin/, so that the core knows nothing of the editor. */
     bool hasEditor() const override;
@@ -52,6 +54,9 @@ public:
 private:
     void parameterChanged (const juce::String& parameterID, float value) override;
     void applySlotOrder (int band) override;
+
+    /** Returns false for a block without audio, which a host may send just to deliver parameter changes. */
+    bool makeInputStereo (juce::AudioBuffer<float>&) const;
 
     void writeStateToXml (juce::XmlElement&);
     void loadParameters (const juce::XmlElement&);

@@ -30,6 +30,16 @@ TEST (Processor, CopiesAMonoInputAndIgnoresWhatLiesInUnusedChannels)
     EXPECT_EQ (renderWithInputs (juce::AudioChannelSet::disabled()), StereoSignal (silence (4800)));
 }
 
+TEST (Processor, KeepsAMonoInputInTheCentreWhileTheHostBypassesIt)
+{
+    KestruneAudioProcessor processor;
+    ASSERT_TRUE (processor.setChannelLayoutOfBus (true, 0, juce::AudioChannelSet::mono()));
+
+    juce::MidiBuffer midi;
+    const auto bypass = [&] (auto& block) { processor.processBlockBypassed (block, midi); };
+    EXPECT_EQ (renderInBlocks ({ noise (64), silence (64) }, 64, bypass), StereoSignal (noise (64)));
+}
+
 TEST (Processor, TakesEmptyBlocksAndBlocksLongerThanAnnounced)
 {
     const ProcessorRig::Settings settings { { "midband_fxslot1", ProcessorRig::typeValue (EffectType::chorus) } };
