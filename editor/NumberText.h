@@ -13,3 +13,15 @@ inline juce::String withDecimals (double value, int numDecimals)
 
     return numDecimals > 0 ? whole + "." + digits.getLastCharacters (numDecimals) : whole;
 }
+
+/** A pan knob's position from 0 to 1 as "Left 100" to "Left 1", "Center", "Right 1" to "Right 100". */
+inline juce::String formatPan (double position)
+{
+    if (position < 0.5)
+        return "Left " + juce::String ((int) std::floor (100.0 - 198.0 * position));
+
+    if (position > 0.5)
+        return "Right " + juce::String ((int) std::floor (198.0 * (position - 0.5) + 1.0));
+
+    return "Center";
+}

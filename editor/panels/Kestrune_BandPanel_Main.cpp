@@ -2,6 +2,7 @@
 
 #include "core/parameters/ParamDefinitionTable.h"
 #include "core/parameters/ParameterLaws.h"
+#include "editor/NumberText.h"
 #include "editor/panels/SectionTexts.h"
 
 namespace
@@ -43,7 +44,7 @@ juce::String Kestrune_BandPanel_Main::CustomSliderInOut::getTextFromValue (doubl
     if (showsGain())
         return SectionTexts::gain (ParameterLaws::bandGainDb (value));
 
-    return getTextValueSuffix() == "%" ? SectionTexts::width (value) : SectionTexts::pan (value);
+    return getTextValueSuffix() == "%" ? SectionTexts::width (value) : formatPan (value);
 }
 
 Kestrune_BandPanel_Main::Kestrune_BandPanel_Main (juce::AudioProcessorValueTreeState& stateToEdit,

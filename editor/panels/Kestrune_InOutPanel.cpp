@@ -2,11 +2,12 @@
 
 #include "core/parameters/ParameterIndex.h"
 #include "core/parameters/ParameterLaws.h"
+#include "editor/NumberText.h"
 #include "editor/panels/SectionTexts.h"
 
 juce::String Kestrune_InOutPanel::CustomSliderInOut::getTextFromValue (double value)
 {
-    return showsGain() ? SectionTexts::gain (ParameterLaws::masterGainDb (value)) : SectionTexts::pan (value);
+    return showsGain() ? SectionTexts::gain (ParameterLaws::masterGainDb (value)) : formatPan (value);
 }
 
 Kestrune_InOutPanel::Kestrune_InOutPanel (juce::AudioProcessorValueTreeState& stateToEdit) : SectionPanel (stateToEdit)

@@ -11,9 +11,6 @@ juce::String gain (double decibels);
 /** "109.54Hz" */
 juce::String frequency (double hz);
 
-/** "Left 100" to "Left 1", "Center", "Right 1" to "Right 100" */
-juce::String pan (double position);
-
 /** "0%" to "200%" */
 juce::String width (double position);
 } // namespace SectionTexts

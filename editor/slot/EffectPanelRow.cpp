@@ -1,5 +1,6 @@
 #include "editor/slot/EffectPanelRow.h"
 
+#include "editor/NumberText.h"
 #include "effects/EffectList.h"
 
 namespace

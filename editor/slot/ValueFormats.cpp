@@ -88,17 +88,6 @@ juce::String formatRatio (double value)
     return "1 : " + general (roundedDown (onLogScale (value, 1.0, 100.0), 100.0));
 }
 
-juce::String formatPan (double value)
-{
-    if (value < 0.5)
-        return "Left " + general (std::floor (100.0 - 198.0 * value));
-
-    if (value > 0.5)
-        return "Right " + general (std::floor (198.0 * (value - 0.5) + 1.0));
-
-    return "Center";
-}
-
 juce::String formatVowel (double value)
 {
     return entryOrNothing ({ "i i i", "e e e", "a a a", "o o o", "u u u" }, (int) (4.0 * value));

@@ -17,7 +17,6 @@ juce::String formatGainDb (double value);
 juce::String formatThresholdDb (double value);
 juce::String formatClipThresholdDb (double value);
 juce::String formatRatio (double value);
-juce::String formatPan (double value);
 juce::String formatVowel (double value);
 juce::String formatTapPattern (double value);
 
