@@ -32,10 +32,10 @@ juce::String VnCLAF_CrossFreqLabel::getFrequencyText (juce::Label& label)
     const auto value = (float) label.getTextValue().getValue();
 
     if (label.getName() == "low/mid")
-        return formatFrequency (mapToLogRange (value, 50.0f, 1300.0f));
+        return formatFrequency (mapToLowMidHz (value));
 
     if (label.getName() == "mid/high")
-        return formatFrequency (mapToLogRange (value, 1400.0f, 14000.0f));
+        return formatFrequency (mapToMidHighHz (value));
 
     return {};
 }

@@ -24,9 +24,9 @@ void ThreeBandSplitProcessor::setMidHighCutoff (float cutoffHz) noexcept
 void ThreeBandSplitProcessor::parameterChanged (const juce::String& parameterID, float value)
 {
     if (parameterID == parameterId (ParameterIndex::lowMidFreq))
-        lowSplit.setCutoff (mapToLogRange (value, 50.0f, 1300.0f));
+        lowSplit.setCutoff (mapToLowMidHz (value));
     else if (parameterID == parameterId (ParameterIndex::midHighFreq))
-        setMidHighCutoff (mapToLogRange (value, 1400.0f, 14000.0f));
+        setMidHighCutoff (mapToMidHighHz (value));
 }
 
 void ThreeBandSplitProcessor::process (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&, int numSamples)

@@ -15,6 +15,16 @@ float mapToDelayTime (float x) noexcept
     return mapToLogRange (x, 0.03f, 1.0f);
 }
 
+float mapToLowMidHz (float x) noexcept
+{
+    return mapToLogRange (x, 50.0f, 1300.0f);
+}
+
+float mapToMidHighHz (float x) noexcept
+{
+    return mapToLogRange (x, 1400.0f, 14000.0f);
+}
+
 float expCurve (float x) noexcept
 {
     return (mapToLogRange (x, 1.0f, 20.0f) - 1.0f) / 19.0f;

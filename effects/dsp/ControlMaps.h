@@ -8,6 +8,10 @@ float mapToLogRange (float x, float min, float max) noexcept;
 /** The free-running time of the delays: 30 ms to 1 s. */
 float mapToDelayTime (float x) noexcept;
 
+/** The two crossover points, for the filters and their labels: 50 Hz to 1.3 kHz, and 1.4 to 14 kHz. */
+float mapToLowMidHz (float x) noexcept;
+float mapToMidHighHz (float x) noexcept;
+
 /** From 0 to 1, slowly at first. */
 float expCurve (float x) noexcept;
 
