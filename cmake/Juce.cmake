@@ -28,8 +28,6 @@ if(WIN32)
         [[if (output->WaitForVBlank() == S_OK)]]
         [[if (output->WaitForVBlank() == S_OK || ! wait (16))]])
 
-    list(PREPEND juce_folders "${KESTRUNE_PATCHED_JUCE}")
-
     find_package(JPEG REQUIRED)
     find_package(PNG REQUIRED)
     target_link_libraries(kestrune_juce PRIVATE JPEG::JPEG PNG::PNG ZLIB::ZLIB
@@ -39,11 +37,19 @@ if(WIN32)
     target_compile_definitions(kestrune_juce PRIVATE JUCE_MODULE_AVAILABLE_juce_audio_plugin_client=1)
     target_compile_options(kestrune_juce PRIVATE -Wno-cpp) # JUCE's note that it draws text without DirectWrite
 else()
+    # A plug-in must not fork its host: under the sanitizers the child hangs before it can run anything. So the scale
+    # comes from XSETTINGS or the screen's DPI, and the dark mode, which our look never reads, from XSETTINGS alone.
+    kestrune_patch_juce(juce_gui_basics native/x11/juce_linux_XWindowSystem.cpp
+        [[File ("/usr/bin/dconf").existsAsFile()]] [[false]]
+        [[File ("/usr/bin/gsettings").existsAsFile()]] [[false]])
+
     find_package(PkgConfig REQUIRED)
     find_package(Threads REQUIRED)
     pkg_check_modules(JUCE_SYSTEM REQUIRED IMPORTED_TARGET freetype2 libjpeg libpng zlib)
     target_link_libraries(kestrune_juce PRIVATE PkgConfig::JUCE_SYSTEM Threads::Threads ${CMAKE_DL_LIBS})
 endif()
+
+list(PREPEND juce_folders "${KESTRUNE_PATCHED_JUCE}")
 
 foreach(module IN LISTS juce_modules)
     find_file(source "juce_${module}/juce_${module}.cpp" PATHS ${juce_folders}

@@ -63,10 +63,15 @@ void KestruneAudioProcessor::getStateInformation (juce::MemoryBlock& destination
     XmlStorage::writeBlob (*createStateXml(), destination);
 }
 
-void KestruneAudioProcessor::setStateInformation (const void* data, int sizeInBytes)
+bool KestruneAudioProcessor::restoreState (const void* data, int sizeInBytes)
 {
-    if (const auto state = XmlStorage::readBlob (data, sizeInBytes))
-        applyStateXml (state.get());
+    const auto state = XmlStorage::readBlob (data, sizeInBytes);
+
+    if (state == nullptr)
+        return false;
+
+    applyStateXml (state.get());
+    return XmlStorage::hasRootTag (state.get());
 }
 
 void KestruneAudioProcessor::parameterChanged (const juce::String& parameterID, float value)

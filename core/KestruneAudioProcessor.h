@@ -41,7 +41,10 @@ public:
     void changeProgramName (int, const juce::String&) override {}
 
     void getStateInformation (juce::MemoryBlock&) override;
-    void setStateInformation (const void* data, int sizeInBytes) override;
+    void setStateInformation (const void* data, int sizeInBytes) override { restoreState (data, sizeInBytes); }
+
+    /** Returns false where the bytes hold no state element of ours; then no parameter has changed. */
+    bool restoreState (const void* data, int sizeInBytes);
 
     /** The whole state, as the host's projects and the preset files hold it. */
     std::unique_ptr<juce::XmlElement> createStateXml();

@@ -29,5 +29,5 @@
 // The VST3 class IDs derive from the VST2 ID, and each module's state suits the other's projects.
 #define JUCE_VST3_CAN_REPLACE_VST2 1
 
-// A VST3 parameter's ID is the hash of its string ID with all 32 bits.
-#define JUCE_USE_STUDIO_ONE_COMPATIBLE_PARAMETERS 0
+// A VST3 parameter's ID is the hash of its string ID with bit 31 cleared: hosts keep the negative IDs for themselves.
+#define JUCE_USE_STUDIO_ONE_COMPATIBLE_PARAMETERS 1

@@ -1,4 +1,4 @@
-# Where JUCE's wrappers would answer a host wrongly for us, read outside a damaged state or close the editor badly.
+# Where JUCE's wrappers would answer a host wrongly for us, read outside a damaged state or close an editor badly.
 
 kestrune_patch_juce(juce_audio_plugin_client VST/juce_VST_Wrapper.cpp
     # Our tail length of 0 must not tell a host that silence in means silence out: it would cut off the echoes.
@@ -22,10 +22,55 @@ kestrune_patch_juce(juce_audio_plugin_client VST/juce_VST_Wrapper.cpp
       #endif]])
 
 kestrune_patch_juce(juce_audio_plugin_client VST3/juce_VST3_Wrapper.cpp
+    # A host hears whether its state was taken, and only bytes that hold one of our states are (plugin/PluginEntry.cpp).
+    [[#include "../utility/juce_LinuxMessageThread.h"]]
+    [[#include "../utility/juce_LinuxMessageThread.h"
+      bool restorePluginState (juce::AudioProcessor&, const void* data, int sizeInBytes);]]
+
+    [[void setStateInformation (const void* data, int sizeAsInt)]]
+    [[bool setStateInformation (const void* data, int sizeAsInt)]]
+
+    [[if (size > 0)
+            pluginInstance->setStateInformation (data, static_cast<int> (size));]]
+    [[return size > 0 && restorePluginState (*pluginInstance, data, static_cast<int> (size));]]
+
+    [[setStateInformation (bank->content.data.chunk,]]
+    [[return setStateInformation (bank->content.data.chunk,]]
+
+    [[loadVST2VstWBlock (data + chunkOffset, (int) chunkSize);
+            }
+        }
+
+        return true;]]
+    [[return loadVST2VstWBlock (data + chunkOffset, (int) chunkSize);
+            }
+        }
+
+        return false;]]
+
+    [[void loadStateData (const void* data, int size)
+    {
+       #if JUCE_VST3_CAN_REPLACE_VST2
+        if (loadVST2CompatibleState ((const char*) data, size))
+            return;
+       #endif
+        setStateInformation (data, size);]]
+    [[bool loadStateData (const void* data, int size)
+    {
+        return loadVST2CompatibleState ((const char*) data, size) || setStateInformation (data, size);]]
+
+    [[loadStateData (block.getData(), (int) block.getSize());
+            return true;]]
+    [[return loadStateData (block.getData(), (int) block.getSize());]]
+
+    [[loadStateData (allData.getData(), (int) dataSize);
+        return true;]]
+    [[return loadStateData (allData.getData(), (int) dataSize);]]
+
     # Each of the lengths and offsets stored around the state is checked before it is followed.
     [[privateDataSize = ByteOrder::swapIfBigEndian (privateDataSize);]]
     [[privateDataSize = ByteOrder::swapIfBigEndian (privateDataSize);
-      if (privateDataSize > size || privateDataSize + jucePrivDataIdentifierSize + 16 > size) return;]]
+      if (privateDataSize > size || privateDataSize + jucePrivDataIdentifierSize + 16 > size) return false;]]
 
     [[jassert (ByteOrder::bigEndianInt ("VstW") == htonl ((uint32) readUnaligned<int32> (data)));]]
     [[if (size < 16 || ByteOrder::bigEndianInt (data + 4) > (uint32) size - 8) return false;
@@ -60,4 +105,15 @@ kestrune_patch_juce(juce_audio_plugin_client VST3/juce_VST3_Wrapper.cpp
 
     [[bool loadVST2CompatibleState (]]
     [[#pragma pop_macro ("jassert")
-      bool loadVST2CompatibleState (]])
+      bool loadVST2CompatibleState (]]
+
+    # One program is no list of programs, and a host would show this one without a name.
+    [[if (audioProcessor->getNumPrograms() > 0)
+            return 1;]]
+    [[if (audioProcessor->getNumPrograms() > 1)
+            return 1;]]
+
+    # Two editors may borrow the same run loop from the host. Closing one must leave it to the other.
+    [[hostRunLoops.erase (runLoop);]]
+    [[if (const auto entry = hostRunLoops.find (runLoop); entry != hostRunLoops.end())
+          hostRunLoops.erase (entry);]])

@@ -14,4 +14,4 @@ add_dependencies(dist_tests kestrune_host)
 target_compile_definitions(dist_tests PRIVATE
     KESTRUNE_DIST_FOLDER="${dist}"
     KESTRUNE_HOST_PROGRAM="$<TARGET_FILE:kestrune_host>"
-    KESTRUNE_WINDOWS_HOST_PROGRAM="${PROJECT_SOURCE_DIR}/build/windows-x86_64/tools/host/kestrune_host.exe")
+    KESTRUNE_BUILD_FOLDER="${PROJECT_SOURCE_DIR}/build")

@@ -9,8 +9,16 @@ namespace
 {
 const juce::String linuxFolder = KESTRUNE_DIST_FOLDER "/linux-x86_64/";
 
-/** Runs our host with one of the 64-bit Windows modules. Wine keeps its files in the test's home folder. */
-struct Wine : testing::TestWithParam<bool>
+struct Shipped
+{
+    bool isVst3;
+    const char* architecture;
+};
+
+/** Runs our host, built for the same architecture, with one of the Windows modules. Wine keeps its files in the test's
+    home folder.
+*/
+struct Wine : testing::TestWithParam<Shipped>
 {
     ~Wine() override { runProgram ({ "env", "WINEPREFIX=" + scratchPath ("wine"), "wineserver", "--wait" }); }
 
@@ -18,7 +26,8 @@ struct Wine : testing::TestWithParam<bool>
 
     ProgramResult runWindowsHost (const juce::StringArray& arguments) const
     {
-        const juce::String module = GetParam() ? "Kestrune.vst3" : "Kestrune.dll";
+        const auto [isVst3, architecture] = GetParam();
+        const auto folder = "/windows-" + juce::String (architecture);
 
         // No debugger, so that a crash ends the program; no entries in the desktop's menus; no add-ons to download.
         juce::StringArray command { "env",
@@ -26,15 +35,20 @@ struct Wine : testing::TestWithParam<bool>
                                     "WINEDEBUG=-all",
                                     "WINEDLLOVERRIDES=winedbg.exe,winemenubuilder.exe,mscoree,mshtml=",
                                     "wine",
-                                    KESTRUNE_WINDOWS_HOST_PROGRAM };
-        command.addArray ({ "--module", toWindows (KESTRUNE_DIST_FOLDER "/windows-x86_64/" + module) });
+                                    KESTRUNE_BUILD_FOLDER + folder + "/tools/host/kestrune_host.exe" };
+        command.addArray (
+            { "--module", toWindows (KESTRUNE_DIST_FOLDER + folder + (isVst3 ? "/Kestrune.vst3" : "/Kestrune.dll")) });
         command.addArray ({ "--output", toWindows (scratchPath ("windows.wav")) });
         command.addArray (arguments);
         return runProgram (command);
     }
 };
 
-INSTANTIATE_TEST_SUITE_P (, Wine, testing::Bool(), [] (const auto& test) { return test.param ? "Vst3" : "Vst2"; });
+INSTANTIATE_TEST_SUITE_P (, Wine,
+                          testing::Values (Shipped { false, "x86" }, Shipped { true, "x86" },
+                                           Shipped { false, "x86_64" }, Shipped { true, "x86_64" }),
+                          [] (const auto& test)
+                          { return std::string (test.param.isVst3 ? "Vst3_" : "Vst2_") + test.param.architecture; });
 
 /** There are more effects than slots, so one setting takes the even types and another the odd ones. */
 juce::MemoryBlock createState (const juce::File& module, int firstType)
@@ -65,7 +79,7 @@ Signal readChannel (const juce::String& name, int channel)
 
 TEST_P (Wine, RestoresAStateFromLinuxAndSoundsTheSame)
 {
-    const auto linuxModule = linuxFolder + (GetParam() ? "Kestrune.vst3" : "Kestrune.so");
+    const auto linuxModule = linuxFolder + (GetParam().isVst3 ? "Kestrune.vst3" : "Kestrune.so");
     const auto linuxState = scratchPath ("linux.state"), windowsState = scratchPath ("windows.state");
 
     for (const auto firstType : { 1, 2 })
@@ -87,7 +101,7 @@ TEST_P (Wine, RestoresAStateFromLinuxAndSoundsTheSame)
             const auto expected = readChannel ("linux.wav", channel);
             ASSERT_GT (peak (expected), 0.05f);
             EXPECT_LT (decibels (largestDifference (readChannel ("windows.wav", channel), expected) / peak (expected)),
-                       -60.0);
+                       -100.0);
         }
     }
 }

@@ -61,4 +61,40 @@ TEST (HostProgram, NamesWhatItCannotUseAndFails)
         EXPECT_TRUE (result.output.contains ("Cannot ") && result.output.contains (path)) << option;
     }
 }
+/** Whether a line of strace's log starts a process. A clone that shares the memory and is no vfork is a thread. */
+bool startsAProcess (const juce::String& line)
+{
+    if (line.contains ("fork(") || line.contains ("execve"))
+        return ! line.contains ("resumed>");
+
+    const auto isClone = line.contains ("clone(") || line.contains ("clone3(");
+    return isClone && ! line.contains ("CLONE_THREAD")
+           && (! line.contains ("CLONE_VM") || line.contains ("CLONE_VFORK"));
+}
+
+TEST (HostProgram, StartsNoOtherProcessAsEitherModuleOpensItsEditor)
+{
+    const auto log = scratchPath ("strace.log");
+
+    for (const auto& module : { vst2Module, vst3Module })
+    {
+        // The sanitizers' leak checker cannot work under a tracer.
+        const auto result =
+            runProgram ({ "env", "ASAN_OPTIONS=detect_leaks=0", "strace", "-f", "-qq", "-e", "signal=none", "-o", log,
+                          "-e", "trace=execve,execveat,fork,vfork,clone,clone3", KESTRUNE_HOST_PROGRAM, "--module",
+                          module.getFullPathName(), "--output", scratchPath ("out.wav"), "--close-after", "1" });
+        ASSERT_EQ (result.exitCode, 0);
+        ASSERT_TRUE (result.output.contains ("The editor is open")) << "this test needs a display; try xvfb-run";
+
+        juce::StringArray calls, starts;
+        calls.addLines (juce::File (log).loadFileAsString());
+
+        for (const auto& call : calls)
+            if (startsAProcess (call))
+                starts.add (call);
+
+        ASSERT_GE (starts.size(), 1) << "strace sees the host itself start";
+        EXPECT_EQ (starts.size(), 1) << module.getFileName() << ":\n" << starts.joinIntoString ("\n");
+    }
+}
 } // namespace

@@ -18,7 +18,7 @@ void usePrivateDisplay()
 
     // Once it is ready, the server prints the free display number that it has taken.
     juce::ChildProcess server;
-    server.start ("Xvfb -displayfd 1 -screen 0 1280x1024x24 -terminate", juce::ChildProcess::wantStdOut);
+    server.start ("Xvfb -displayfd 1 -screen 0 1280x1280x24 -terminate", juce::ChildProcess::wantStdOut);
     juce::String number;
 
     for (char digit = 0; server.readProcessOutput (&digit, 1) == 1 && digit != '\n';)
@@ -62,29 +62,43 @@ std::vector<Area> findWindows (const juce::String& namePattern)
                       60000);
 }
 
+/** Counts every visible window but the screen itself. */
+[[nodiscard]] bool waitForWindows (size_t count)
+{
+    return waitUntil ([=] { return findWindows ("^").size() == count + 1; });
+}
+
+[[nodiscard]] bool waitForValue (HostedPlugin& plugin, int index, float value)
+{
+    return waitUntil ([&] { return std::abs (plugin.getParameter (index) - value) < 1.0e-4f; });
+}
+
+/** The colours of an area of the screen, as text. */
+juce::String pictureOf (Area area)
+{
+    const auto crop =
+        juce::String::formatted ("%dx%d+%d+%d", area.getWidth(), area.getHeight(), area.getX(), area.getY());
+    return runProgram ({ "import", "-window", "root", "-crop", crop, "-depth", "8", "txt:-" }).output;
+}
+
+void click (const EditorWindow& window, Point inEditor)
+{
+    xdotool (moveTo (window.getScreenPosition() + inEditor) + " click 1");
+}
+
+const Point masterBypass (869, 50);
+
 struct RealMouse : testing::TestWithParam<bool>
 {
     static void SetUpTestSuite() { usePrivateDisplay(); }
 
-    /** Counts every visible window but the screen itself. */
-    [[nodiscard]] static bool waitForWindows (size_t count)
-    {
-        return waitUntil ([=] { return findWindows ("^").size() == count + 1; });
-    }
-
-    [[nodiscard]] bool waitForValue (int index, float value)
-    {
-        return waitUntil ([&] { return std::abs (plugin->getParameter (index) - value) < 1.0e-4f; });
-    }
+    [[nodiscard]] bool waitForValue (int index, float value) { return ::waitForValue (*plugin, index, value); }
 
     Point onScreen (Point inEditor) const { return window->getScreenPosition() + inEditor; }
-    void click (Point inEditor) const { xdotool (moveTo (onScreen (inEditor)) + " click 1"); }
-
+    void click (Point inEditor) const { ::click (*window, inEditor); }
     bool showsWhiteAt (Point inEditor) const
     {
-        const auto pixel = juce::String::formatted ("1x1+%d+%d", onScreen (inEditor).x, onScreen (inEditor).y);
-        return runProgram ({ "import", "-window", "root", "-crop", pixel, "-depth", "8", "txt:-" })
-            .output.contains ("#FFFFFF");
+        return pictureOf ({ onScreen (inEditor), onScreen (inEditor) + Point (1, 1) }).contains ("#FFFFFF");
     }
 
     /** Clicks at a fraction of the open menu's height. */
@@ -108,7 +122,7 @@ TEST_P (RealMouse, ChoosesAnEffectTurnsAKnobAndLeavesPopupsOpenAsTheEditorCloses
 {
     constexpr size_t hostAndEditor = 2, withPopup = 3;
     constexpr SlotAddress slot { 0, 0 };
-    const Point effectMenu (100, 152), firstKnob (37, 182), mainMenu (423, 17), masterBypass (869, 50);
+    const Point effectMenu (100, 152), firstKnob (37, 182), mainMenu (423, 17);
     const Point gapUnderEffectMenu (100, 384);
 
     window.emplace (*plugin);
@@ -144,5 +158,39 @@ TEST_P (RealMouse, ChoosesAnEffectTurnsAKnobAndLeavesPopupsOpenAsTheEditorCloses
     ASSERT_TRUE (waitUntil ([] { return findWindows ("^menu$").empty(); }) && waitForWindows (withPopup));
     window.reset();
     EXPECT_TRUE (waitForWindows (0)) << "the About box goes with the editor";
+}
+/** Two instances of a VST3 module, with both editors open in the same host, borrow the host's one run loop. */
+TEST (TwoVst3Editors, OutliveEachOther)
+{
+    usePrivateDisplay();
+
+    for (const int closedFirst : { 0, 1 })
+    {
+        SCOPED_TRACE ("the editor that closes first is number " + std::to_string (closedFirst + 1));
+        const std::unique_ptr<HostedPlugin> plugins[] { loadAndPrepare (vst3Module), loadAndPrepare (vst3Module) };
+        std::optional<EditorWindow> windows[2];
+        windows[0].emplace (*plugins[0]);
+        windows[1].emplace (*plugins[1]);
+        windows[1]->setTopLeftPosition (windows[0]->getBounds().getBottomLeft().translated (0, 20));
+        ASSERT_TRUE (waitForWindows (4));
+
+        windows[closedFirst].reset();
+        ASSERT_TRUE (waitForWindows (2));
+
+        const auto left = 1 - closedFirst;
+        const auto button = Area (12, 12).withCentre (windows[left]->getScreenPosition() + masterBypass);
+        const auto unpressed = pictureOf (button);
+
+        for (const auto value : { 1.0f, 0.0f })
+        {
+            click (*windows[left], masterBypass);
+            EXPECT_TRUE (waitForValue (*plugins[left], ParameterIndex::masterBypass, value)) << "the click is taken";
+            EXPECT_TRUE (waitUntil ([&] { return (pictureOf (button) == unpressed) == (value == 0.0f); }))
+                << "the button is drawn anew";
+        }
+
+        windows[left].reset(); // JUCE's wrapper once hung here
+        EXPECT_TRUE (waitForWindows (0));
+    }
 }
 } // namespace

@@ -2,6 +2,9 @@
 #include "tests/plugin/PublishedParameters.h"
 #include "tools/host/HostedVst3.h"
 
+#include <pluginterfaces/vst/ivstunits.h>
+#include <set>
+
 using namespace Steinberg;
 
 namespace
@@ -51,7 +54,7 @@ TEST_F (Vst3Module, SaysWhatItIs)
     EXPECT_NE (plugin.processor->canProcessSampleSize (Vst::kSample64), kResultTrue);
 }
 
-TEST_F (Vst3Module, PublishesEachParameterUnderTheFullHashOfItsId)
+TEST_F (Vst3Module, PublishesEachParameterUnderItsHashWithoutTheSignBit)
 {
     int index = 0;
 
@@ -63,14 +66,42 @@ TEST_F (Vst3Module, PublishesEachParameterUnderTheFullHashOfItsId)
             hash = 31 * hash + (uint32_t) character;
 
         const auto info = plugin.getParameterInfo (index++);
-        EXPECT_EQ (info.id, hash) << expected.id;
+        EXPECT_EQ (info.id, hash & 0x7fffffffu) << expected.id;
         EXPECT_EQ (HostedVst3::toString (info.units), expected.name);
         EXPECT_EQ (info.defaultNormalizedValue, expected.defaultValue) << expected.id;
         EXPECT_EQ (info.stepCount, 0) << expected.id;
         EXPECT_EQ (info.flags, Vst::ParameterInfo::kCanAutomate) << expected.id;
     }
 
-    EXPECT_EQ (plugin.getParameterInfo (index).id, 0x62797073u); // the host's bypass
+    EXPECT_EQ (plugin.getParameterInfo (0).id, 0x52700f94u) << "lowband_input";
+    EXPECT_EQ (plugin.getParameterInfo (index).id, 0x62797073u) << "the host's bypass";
+
+    // Hosts keep the negative IDs for themselves.
+    std::set<Vst::ParamID> ids;
+
+    for (index = 0; index < plugin.controller->getParameterCount(); ++index)
+    {
+        const auto id = plugin.getParameterInfo (index).id;
+        EXPECT_GE ((int32) id, 0) << "parameter " << index;
+        EXPECT_TRUE (ids.insert (id).second) << "parameter " << index << " repeats " << id;
+    }
+}
+
+TEST_F (Vst3Module, OffersNoListOfItsOneProgram)
+{
+    for (auto* part : { (FUnknown*) plugin.component.get(), (FUnknown*) plugin.controller.get() })
+    {
+        SCOPED_TRACE (part == plugin.component.get() ? "component" : "controller");
+        void* queried = nullptr;
+        ASSERT_EQ (part->queryInterface (Vst::IUnitInfo_iid, &queried), kResultOk);
+        const auto units = owned (static_cast<Vst::IUnitInfo*> (queried));
+
+        Vst::UnitInfo root {};
+        ASSERT_EQ (units->getUnitInfo (0, root), kResultTrue);
+        EXPECT_EQ (root.id, Vst::kRootUnitId);
+        EXPECT_EQ (root.programListId, Vst::kNoProgramListId);
+        EXPECT_EQ (units->getProgramListCount(), 0);
+    }
 }
 
 TEST_F (Vst3Module, HasAStereoInputAndOutputAndAMidiInput)
@@ -142,6 +173,72 @@ TEST_F (Vst3Module, WrapsTheVst2ChunkAndKeepsTheHostsBypassWithIt)
     HostedVst3 restored (vst3Module);
     restored.setState (state);
     EXPECT_EQ (restored.getParameter (216), 1.0f);
+}
+
+/** A host's own preset file around a component state. */
+juce::MemoryBlock createPresetFile (const juce::MemoryBlock& componentState)
+{
+    juce::MemoryOutputStream file;
+    file << juce::String ("VST3").paddedRight ('0', 40);
+    file.writeInt64 (48 + (juce::int64) componentState.getSize());
+    file << componentState << "List";
+    file.writeInt (1);
+    file << "Comp";
+    file.writeInt64 (48);
+    file.writeInt64 ((juce::int64) componentState.getSize());
+    return file.getMemoryBlock();
+}
+
+TEST_F (Vst3Module, SaysWhetherItCouldTakeAState)
+{
+    const auto state = plugin.getState();
+    const auto blob = HostedPlugin::load (vst2Module)->getState(); // the same, without JUCE's block behind it
+
+    juce::MemoryBlock withoutJucesBlock (state.getData(), 176);
+    withoutJucesBlock.append (blob.getData(), blob.getSize());
+
+    const auto writeBigEndian = [&] (int offset, uint32_t word)
+    {
+        const auto bytes = juce::ByteOrder::swapIfLittleEndian (word);
+        withoutJucesBlock.copyFrom (&bytes, offset, 4);
+    };
+
+    writeBigEndian (20, 152 + (uint32_t) blob.getSize());
+    writeBigEndian (172, (uint32_t) blob.getSize());
+
+    juce::MemoryBlock randomBytes (100), otherPlugin;
+    juce::Random (7).fillBitsRandomly (randomBytes.getData(), randomBytes.getSize());
+    juce::AudioProcessor::copyXmlToBinary (juce::XmlElement ("ANOTHER"), otherPlugin);
+
+    const std::pair<const char*, juce::MemoryBlock> refused[] {
+        { "random bytes", randomBytes },
+        { "nothing", {} },
+        { "a wrapping without its chunk", { state.getData(), 176 } },
+        { "a wrapping that breaks off in the chunk", { state.getData(), 300 } },
+        { "another plug-in's state", otherPlugin },
+        { "a preset file around nothing", createPresetFile ({}) },
+    };
+
+    const std::pair<const char*, juce::MemoryBlock> taken[] {
+        { "its own state", state },
+        { "the chunk of the VST2 module", blob },
+        { "a wrapping without JUCE's block", withoutJucesBlock },
+        { "a host's preset file", createPresetFile (state) },
+    };
+
+    for (const auto& [what, bytes] : refused)
+    {
+        plugin.setParameter (0, 0.25f);
+        EXPECT_EQ (plugin.restoreState (bytes), kResultFalse) << what;
+        EXPECT_EQ (plugin.getParameter (0), 0.25f) << what;
+    }
+
+    for (const auto& [what, bytes] : taken)
+    {
+        plugin.setParameter (0, 0.25f);
+        EXPECT_EQ (plugin.restoreState (bytes), kResultOk) << what;
+        EXPECT_EQ (plugin.getParameter (0), 0.5f) << what;
+    }
 }
 
 TEST_F (Vst3Module, IgnoresAStateWhoseWrappingIsDamaged)

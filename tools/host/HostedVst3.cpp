@@ -1,6 +1,7 @@
 #include "tools/host/HostedVst3.h"
 
 #include <juce_events/juce_events.h>
+#include <map>
 #include <pluginterfaces/base/ibstream.h>
 #include <pluginterfaces/vst/ivstmessage.h>
 #include <pluginterfaces/vst/ivstparameterchanges.h>
@@ -104,20 +105,35 @@ struct ParameterChange final : Lent<Vst::IParameterChanges>, Lent<Vst::IParamVal
 };
 
 #if JUCE_LINUX
-/** Linux has no event loop of its own, so an editor borrows the host's. */
+/** Linux has no event loop of its own, so editors borrow the host's. As in a DAW, they all share one. */
 struct RunLoop final : Lent<Linux::IRunLoop>
 {
+    static RunLoop& get()
+    {
+        static RunLoop theHosts;
+        return theHosts;
+    }
+
     tresult PLUGIN_API registerEventHandler (Linux::IEventHandler* handler, Linux::FileDescriptor descriptor) override
     {
         juce::LinuxEventLoop::registerFdCallback (descriptor, [handler] (int ready) { handler->onFDIsSet (ready); });
-        descriptors.push_back (descriptor);
+        handlers[descriptor] = handler;
         return kResultOk;
     }
 
-    tresult PLUGIN_API unregisterEventHandler (Linux::IEventHandler*) override
+    tresult PLUGIN_API unregisterEventHandler (Linux::IEventHandler* handler) override
     {
-        for (const auto descriptor : std::exchange (descriptors, {}))
-            juce::LinuxEventLoop::unregisterFdCallback (descriptor);
+        for (auto entry = handlers.begin(); entry != handlers.end();)
+        {
+            if (entry->second != handler)
+            {
+                ++entry;
+                continue;
+            }
+
+            juce::LinuxEventLoop::unregisterFdCallback (entry->first);
+            entry = handlers.erase (entry);
+        }
 
         return kResultOk;
     }
@@ -125,7 +141,7 @@ struct RunLoop final : Lent<Linux::IRunLoop>
     tresult PLUGIN_API registerTimer (Linux::ITimerHandler*, Linux::TimerInterval) override { return kNotImplemented; }
     tresult PLUGIN_API unregisterTimer (Linux::ITimerHandler*) override { return kNotImplemented; }
 
-    std::vector<int> descriptors;
+    std::map<Linux::FileDescriptor, Linux::IEventHandler*> handlers;
 };
 #endif
 } // namespace
@@ -145,11 +161,9 @@ public:
 #if JUCE_LINUX
     tresult PLUGIN_API queryInterface (const TUID interfaceId, void** result) override
     {
-        *result = FUnknownPrivate::iidEqual (interfaceId, Linux::IRunLoop_iid) ? &runLoop : nullptr;
+        *result = FUnknownPrivate::iidEqual (interfaceId, Linux::IRunLoop_iid) ? &RunLoop::get() : nullptr;
         return *result != nullptr ? kResultOk : kNoInterface;
     }
-
-    RunLoop runLoop;
 #endif
 
 private:
@@ -283,10 +297,16 @@ juce::MemoryBlock HostedVst3::getState()
 
 void HostedVst3::setState (const juce::MemoryBlock& state)
 {
+    restoreState (state);
+}
+
+tresult HostedVst3::restoreState (const juce::MemoryBlock& state)
+{
     StateStream stream;
     stream.bytes = state;
-    component->setState (&stream);
+    const auto result = component->setState (&stream);
     controller->setComponentState (&stream);
+    return result;
 }
 
 void HostedVst3::openEditor (void* nativeParent)

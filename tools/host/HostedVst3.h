@@ -25,6 +25,9 @@ public:
     void openEditor (void* nativeParent) override;
     void closeEditor() override;
 
+    /** Like setState(), but tells what the plug-in answered. */
+    Steinberg::tresult restoreState (const juce::MemoryBlock&);
+
     Steinberg::Vst::ParameterInfo getParameterInfo (int index);
     static juce::String toString (const Steinberg::Vst::TChar*);
 
