@@ -5,7 +5,8 @@
 
 /** The life cycle of an effect that runs one engine per channel. The effect adds setParameter() and process().
 
-    An Engine is constructed from a sample rate and has setSampleRate(), growBuffers() and reset().
+    An Engine is constructed from a sample rate, and also from the effect's DelayMemory if it has delay lines, and has
+    setSampleRate(), growBuffers() and reset().
 */
 template <typename Engine>
 class EnginePairProcessor : public VnFxProcessorBase
@@ -15,8 +16,8 @@ public:
 
     void init() final
     {
-        engineLeft = std::make_unique<Engine> (sampleRate);
-        engineRight = std::make_unique<Engine> (sampleRate);
+        engineLeft = makeEngine<Engine>();
+        engineRight = makeEngine<Engine>();
     }
 
     void reset() override

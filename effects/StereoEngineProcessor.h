@@ -5,8 +5,8 @@
 
 /** The life cycle of an effect whose one engine takes both channels. The effect adds setParameter().
 
-    An Engine is constructed from a sample rate and has setSampleRate(), growBuffers(), reset() and
-    process (left, right, numSamples).
+    An Engine is constructed from a sample rate, and also from the effect's DelayMemory if it has delay lines, and has
+    setSampleRate(), growBuffers(), reset() and process (left, right, numSamples).
 */
 template <typename Engine>
 class StereoEngineProcessor : public VnFxProcessorBase
@@ -14,7 +14,7 @@ class StereoEngineProcessor : public VnFxProcessorBase
 public:
     StereoEngineProcessor() { init(); }
 
-    void init() final { engine = std::make_unique<Engine> (sampleRate); }
+    void init() final { engine = makeEngine<Engine>(); }
     void reset() override { engine->reset(); }
 
     void process (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&, int numSamples) override

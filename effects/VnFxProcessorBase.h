@@ -1,5 +1,7 @@
 #pragma once
 
+#include "effects/dsp/DelayMemory.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 /** The base of every effect and of every stage of the signal chain.
@@ -25,7 +27,18 @@ public:
     /** An effect's control input: indices 0 to 4 are its knobs and 5 to 8 its buttons, each from 0 to 1. */
     void setParameter (int /*index*/, float /*value*/) override {}
 
+    /** Lays out the delay memory on the first call and at each new rate, then prepares the DSP objects. A delay
+        memory of the effect's own may throw std::bad_alloc; then the next call prepares everything again.
+    */
     void prepareToPlay (double newSampleRate, int samplesPerBlock) override;
+
+    /** The samples that the effect's delay lines and buffers take at a rate. */
+    int getDelayMemorySize (float rate) const noexcept { return delayMemory.sizeAt (rate); }
+
+    /** Lets the effect keep its delay lines in a store that its slot shares among its effects. The store must hold
+        getDelayMemorySize() samples by the time prepareToPlay() is called.
+    */
+    void shareDelayStore (const ZeroPages& store) noexcept { delayMemory.shareStore (store); }
 
     const juce::String getName() const override { return "Kestrune"; }
     void processBlock (juce::AudioBuffer<float>&, juce::MidiBuffer&) final {}
@@ -64,9 +77,21 @@ protected:
     /** True on the first call only, which is when a stage hands the host's play head on. */
     bool isFirstBlock() noexcept { return ! std::exchange (firstBlockDone, true); }
 
+    /** Builds an Engine from the sample rate, and from the effect's delay memory where it takes one. */
+    template <typename Engine>
+    std::unique_ptr<Engine> makeEngine()
+    {
+        if constexpr (std::is_constructible_v<Engine, float, DelayMemory&>)
+            return std::make_unique<Engine> (sampleRate, delayMemory);
+        else
+            return std::make_unique<Engine> (sampleRate);
+    }
+
     float sampleRate = defaultSampleRate;
 
 private:
+    DelayMemory delayMemory;
+    bool isDelayMemoryLaidOut = false;
     int largestBlock = 0;
     bool firstBlockDone = false;
 };

@@ -107,6 +107,15 @@ kestrune_patch_juce(juce_audio_plugin_client VST3/juce_VST3_Wrapper.cpp
     [[#pragma pop_macro ("jassert")
       bool loadVST2CompatibleState (]]
 
+    # An instance that cannot get the memory that it needs is refused in the way that the host expects.
+    [[return static_cast<Vst::IAudioProcessor*> (new JuceVST3Component (host));]]
+    [[try { return static_cast<Vst::IAudioProcessor*> (new JuceVST3Component (host)); }
+      catch (const std::bad_alloc&) { return nullptr; }]]
+
+    [[return static_cast<Vst::IEditController*> (new JuceVST3EditController (host));]]
+    [[try { return static_cast<Vst::IEditController*> (new JuceVST3EditController (host)); }
+      catch (const std::bad_alloc&) { return nullptr; }]]
+
     # One program is no list of programs, and a host would show this one without a name.
     [[if (audioProcessor->getNumPrograms() > 0)
             return 1;]]

@@ -37,8 +37,18 @@ void Kestrune_EngineMain::init()
 
 void Kestrune_EngineMain::prepareToPlay (double newSampleRate, int samplesPerBlock)
 {
-    VnFxProcessorBase::prepareToPlay (newSampleRate, samplesPerBlock);
-    forEachStage ([=] (VnFxProcessorBase& stage) { stage.prepareToPlay (newSampleRate, samplesPerBlock); });
+    isPrepared = false;
+
+    try
+    {
+        VnFxProcessorBase::prepareToPlay (newSampleRate, samplesPerBlock);
+        forEachStage ([=] (VnFxProcessorBase& stage) { stage.prepareToPlay (newSampleRate, samplesPerBlock); });
+        isPrepared = true;
+    }
+    catch (const std::bad_alloc&)
+    {
+        // A host could not take an exception. What has been prepared stays, and the rest is tried again next time.
+    }
 }
 
 void Kestrune_EngineMain::sampleRateChanged()
@@ -98,14 +108,22 @@ void Kestrune_EngineMain::setMasterParameter (const juce::String& parameterID, f
 //==============================================================================
 void Kestrune_EngineMain::process (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, int numSamples)
 {
-    makeRoomFor (numSamples);
+    try
+    {
+        if (isPrepared)
+            makeRoomFor (numSamples);
+    }
+    catch (const std::bad_alloc&)
+    {
+        isPrepared = false; // for a block longer than announced, until the next preparation
+    }
 
     if (isFirstBlock())
         forEachStage ([this] (VnFxProcessorBase& stage) { stage.setPlayHead (getPlayHead()); });
 
     const auto isMetered = meters.countBlock();
 
-    if (masterBypass)
+    if (masterBypass || ! isPrepared)
     {
         meters.silenceBands();
     }

@@ -9,7 +9,8 @@
 /** The whole signal chain of an instance: input gain, crossover, three band strips, and the master section.
 
     process() runs on the audio thread; setParameter(), setSlotOrder() and getMeterLevels() take no lock and may be
-    called while it does.
+    called while it does. Until a preparation has found all the memory that it needs, the chain passes its input
+    through as master bypass does.
 */
 class Kestrune_EngineMain final : public VnFxProcessorBase
 {
@@ -19,6 +20,8 @@ public:
     const juce::String getName() const override { return "My Audio Processor"; }
 
     void init() override;
+
+    /** Throws nothing. If the memory runs out, the chain passes its input through until a later call succeeds. */
     void prepareToPlay (double newSampleRate, int samplesPerBlock) override;
     void process (juce::AudioBuffer<float>&, juce::MidiBuffer&, int numSamples) override;
 
@@ -62,4 +65,5 @@ private:
     Ramp inputGain { sampleRate, 0.0f, 0.00045 }, outputGain { sampleRate, 0.0f, 0.00045 };
     Ramp panLeft { sampleRate, 0.95445f, 0.0005 }, panRight { sampleRate, 0.95445f, 0.0005 };
     std::atomic<bool> eqOn { false }, limitOn { false }, masterBypass { false };
+    std::atomic<bool> isPrepared { false };
 };

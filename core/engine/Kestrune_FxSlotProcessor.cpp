@@ -13,13 +13,30 @@ constexpr std::uint32_t bitOf (int type) noexcept
 void Kestrune_FxSlotProcessor::init()
 {
     for (size_t type = 0; type < effects.size(); ++type)
+    {
         effects[type] = effectList[type].create();
+        effects[type]->shareDelayStore (delayStore);
+    }
 
     forgetSentControls();
 }
 
 void Kestrune_FxSlotProcessor::prepareToPlay (double newSampleRate, int samplesPerBlock)
 {
+    // The effects' lines are empty after a new rate. At the same rate they keep what they hold.
+    if (const auto rate = newSampleRate > 0.0 ? (float) newSampleRate : sampleRate; rate != delayStoreRate)
+    {
+        int largestSize = 0;
+
+        for (const auto& effect : effects)
+            largestSize = std::max (largestSize, effect->getDelayMemorySize (rate));
+
+        delayStoreRate = 0.0f;
+        delayStore = {}; // gives the old pages back before it asks for new ones
+        delayStore = ZeroPages (largestSize);
+        delayStoreRate = rate;
+    }
+
     VnFxProcessorBase::prepareToPlay (newSampleRate, samplesPerBlock);
 
     for (auto& effect : effects)

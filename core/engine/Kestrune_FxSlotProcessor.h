@@ -5,6 +5,9 @@
 
 /** One effect slot. It holds all 24 effects for its whole life and runs the chosen one, so that changing the type
     creates and destroys nothing. Only the chosen effect hears of the slot's knobs and buttons.
+
+    The effects keep their delay lines in one store, as large as the largest of them needs: only the chosen effect
+    plays, and each effect empties its lines in the reset that follows its being left.
 */
 class Kestrune_FxSlotProcessor final : public VnFxProcessorBase
 {
@@ -27,6 +30,8 @@ private:
 
     const SlotAddress address;
     std::array<std::unique_ptr<VnFxProcessorBase>, EffectType::count> effects;
+    ZeroPages delayStore;
+    float delayStoreRate = 0.0f; // 0 while the store is not made
     std::atomic<int> currentType { EffectType::none };
     std::atomic<bool> bypassed { false };
 

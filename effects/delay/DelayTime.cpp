@@ -54,11 +54,11 @@ float DelayTime::getNextFeedbackDip() noexcept
 
 void DelayTime::updateTime() noexcept
 {
-    constexpr float shortestNoteSeconds = 0.03f, longestNoteSeconds = 4.0f;
+    constexpr float shortestNoteSeconds = 0.03f;
 
-    timeRamp.setTargetValue (
-        sync ? juce::jlimit (shortestNoteSeconds, longestNoteSeconds, noteLengthSeconds (timeKnob, bpm))
-             : character.freeSeconds (timeKnob));
+    timeRamp.setTargetValue (sync
+                                 ? juce::jlimit (shortestNoteSeconds, longestSeconds, noteLengthSeconds (timeKnob, bpm))
+                                 : character.freeSeconds (timeKnob));
 
     dipFeedback (character.dipDepth);
 }

@@ -9,6 +9,9 @@
 class DelayTime
 {
 public:
+    /** The longest time that the knob or the tempo can set. */
+    static constexpr float longestSeconds = 4.0f;
+
     /** What sets one delay's timing apart from another's. */
     struct Character
     {

@@ -18,7 +18,10 @@ template <typename Tap>
 class EchoLoop
 {
 public:
-    EchoLoop (float rate, double lineSeconds) : sampleRate (rate), glide (rate), delayLine (rate, lineSeconds) {}
+    EchoLoop (float rate, DelayMemory& memory, double lineSeconds)
+        : sampleRate (rate), glide (rate), delayLine (memory, lineSeconds)
+    {
+    }
 
     /** Empties the line, and the time glides up from 0 s again. */
     void setSampleRate (float newSampleRate)

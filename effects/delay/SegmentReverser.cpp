@@ -16,9 +16,16 @@ const SegmentReverser::WindowTable SegmentReverser::windowTable = []
 
 void SegmentReverser::setSampleRate (float sampleRate)
 {
-    captureBuffer = ZeroPages ((int) std::ceil (longestSeconds * sampleRate) + 1);
+    captureBuffer.layOutAlone (sampleRate);
     capturePosition = 0;
+    numCaptured = 0;
     halfASecond = (int) sampleRate / 2;
+}
+
+void SegmentReverser::clear() noexcept
+{
+    if (numCaptured > 0)
+        std::fill_n (captureBuffer.data(), std::exchange (numCaptured, 0), 0.0f);
 }
 
 void SegmentReverser::watchForSilence (float highestSample, int numSamples) noexcept

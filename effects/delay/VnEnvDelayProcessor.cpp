@@ -7,12 +7,12 @@ namespace
 constexpr DelayTime::Character timing { /* firstTimeKnob */ 0.499f, /* timeRampSeconds */ 0.0004, /* dipDepth */ 0.77f,
                                         /* firstDipRampSeconds */ 0.0004, /* dipRampSeconds */ 0.0004 };
 constexpr float shortestSeconds = 0.03f, longestSeconds = 0.99f;
-constexpr double lineSeconds = 5.0;
+constexpr double lineSeconds = longestSeconds + DelayLine::spareSeconds;
 constexpr float makeUpGain = 1.2f;
 } // namespace
 
-EnvDelayEngine::EnvDelayEngine (float rate)
-    : time (rate, timing), output (rate), feedbackRamp (rate, 0.5f), loop (rate, lineSeconds)
+EnvDelayEngine::EnvDelayEngine (float rate, DelayMemory& memory)
+    : time (rate, timing), output (rate), feedbackRamp (rate, 0.5f), loop (rate, memory, lineSeconds)
 {
 }
 

@@ -9,7 +9,7 @@
 class EnvDelayEngine
 {
 public:
-    explicit EnvDelayEngine (float sampleRate);
+    EnvDelayEngine (float sampleRate, DelayMemory&);
 
     void setSampleRate (float sampleRate);
     void growBuffers (int numSamples);

@@ -11,7 +11,7 @@ using PerTap = std::array<Value, MTapDelayEngine::numTaps>;
 constexpr DelayTime::Character timing { /* firstTimeKnob */ 0.499f, /* timeRampSeconds */ 0.0004, /* dipDepth */ 0.77f,
                                         /* firstDipRampSeconds */ 0.00045, /* dipRampSeconds */ 0.0004 };
 constexpr float timeSmootherHz = 0.42f;
-constexpr double lineSeconds = 9.0;
+constexpr double lineSeconds = DelayTime::longestSeconds + DelayLine::spareSeconds; // the last tap is at the time
 constexpr float openHz = 17000.0f;
 constexpr float makeUpGain = 1.2f;
 
@@ -40,8 +40,8 @@ constexpr std::array<Pattern, 12> patterns { {
 // clang-format on
 } // namespace
 
-MTapDelayEngine::Side::Side (float rate)
-    : delayLine (rate, lineSeconds), tapGains { { { rate, 0.0f }, { rate, 0.0f }, { rate, 0.0f }, { rate, 0.0f } } }
+MTapDelayEngine::Side::Side (float rate, DelayMemory& memory)
+    : delayLine (memory, lineSeconds), tapGains { { { rate, 0.0f }, { rate, 0.0f }, { rate, 0.0f }, { rate, 0.0f } } }
 {
 }
 
@@ -95,14 +95,14 @@ private:
     PerTap<float> gains;
 };
 
-MTapDelayEngine::MTapDelayEngine (float rate)
+MTapDelayEngine::MTapDelayEngine (float rate, DelayMemory& memory)
     : time (rate, timing),
       output (rate),
       sampleRate (rate),
       feedbackRamp (rate, 0.5f),
       timeSmoother (rate, timeSmootherHz),
-      sideLeft (rate),
-      sideRight (rate),
+      sideLeft (rate, memory),
+      sideRight (rate, memory),
       damping (rate, { rate, openHz }, openHz)
 {
 }

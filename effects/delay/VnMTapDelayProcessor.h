@@ -15,7 +15,7 @@ class MTapDelayEngine
 public:
     static constexpr std::size_t numTaps = 4;
 
-    explicit MTapDelayEngine (float sampleRate);
+    MTapDelayEngine (float sampleRate, DelayMemory&);
 
     void setSampleRate (float newSampleRate);
     void growBuffers (int numSamples) { wetBuffer.grow (numSamples); }
@@ -36,7 +36,7 @@ private:
     /** One channel's line and taps. No tap sounds until a mode or a spread has been set. */
     struct Side
     {
-        explicit Side (float sampleRate);
+        Side (float sampleRate, DelayMemory&);
 
         void setSampleRate (float sampleRate);
         void clear() noexcept;

@@ -5,7 +5,9 @@ namespace
 constexpr DelayTime::Character timing { /* firstTimeKnob */ 0.499f, /* timeRampSeconds */ 0.0004, /* dipDepth */ 0.77f,
                                         /* firstDipRampSeconds */ 0.00045, /* dipRampSeconds */ 0.0004 };
 constexpr float offsetDipDepth = 0.7f;
-constexpr double lineSeconds = 9.0;
+constexpr float longestOffset = 1.89f + 0.1f; // how much later than the left the right echo comes, at most
+constexpr double leftLineSeconds = DelayTime::longestSeconds + DelayLine::spareSeconds;
+constexpr double rightLineSeconds = DelayTime::longestSeconds * longestOffset + DelayLine::spareSeconds;
 constexpr float bandPassGain = 1.2f;
 constexpr float makeUpGain = 1.2f;
 
@@ -22,13 +24,13 @@ StateVariableFilter makeBandPass (float sampleRate) noexcept
 }
 } // namespace
 
-PingPongDelayEngine::PingPongDelayEngine (float rate)
+PingPongDelayEngine::PingPongDelayEngine (float rate, DelayMemory& memory)
     : time (rate, timing),
       output (rate),
       offsetRamp (rate, 0.5f),
       feedbackRamp (rate, 0.5f),
-      loopLeft (rate, lineSeconds),
-      loopRight (rate, lineSeconds),
+      loopLeft (rate, memory, leftLineSeconds),
+      loopRight (rate, memory, rightLineSeconds),
       bandPass (rate, makeBandPass (rate), mapToBandPassHz (0.5f))
 {
 }

@@ -11,7 +11,7 @@
 class PingPongDelayEngine
 {
 public:
-    explicit PingPongDelayEngine (float sampleRate);
+    PingPongDelayEngine (float sampleRate, DelayMemory&);
 
     void setSampleRate (float sampleRate);
     void growBuffers (int numSamples);

@@ -17,21 +17,21 @@ constexpr DelayTime::Character timing {
 constexpr double offsetRampSeconds = 0.0008;
 constexpr float timeSmootherHz = 0.3f;
 constexpr float shortestSeconds = 0.003f;
-constexpr double lineSeconds = 6.0;
+constexpr double lineSeconds = SegmentReverser::longestSeconds + DelayLine::spareSeconds;
 constexpr float highPassHz = 40.0f;
 constexpr float faintestEcho = 1.0e-7f;
 constexpr float makeUpGain = 1.3f;
 } // namespace
 
-ReverseDelayEngine::ReverseDelayEngine (float rate)
+ReverseDelayEngine::ReverseDelayEngine (float rate, DelayMemory& memory)
     : time (rate, timing),
       output (rate),
       sampleRate (rate),
       offsetRamp (rate, 1.0f, offsetRampSeconds),
       feedbackRamp (rate, 0.5f),
       timeSmoother (rate, timeSmootherHz),
-      reverser (rate),
-      delayLine (rate, lineSeconds),
+      reverser (rate, memory),
+      delayLine (memory, lineSeconds),
       highPass (rate, highPassHz)
 {
 }
@@ -44,6 +44,7 @@ void ReverseDelayEngine::setSampleRate (float newSampleRate)
 
 void ReverseDelayEngine::reset() noexcept
 {
+    reverser.clear();
     delayLine.clear();
     allpassTap.reset();
     time.reset();

@@ -11,12 +11,12 @@
 class ReverseDelayEngine
 {
 public:
-    explicit ReverseDelayEngine (float sampleRate);
+    ReverseDelayEngine (float sampleRate, DelayMemory&);
 
     void setSampleRate (float newSampleRate);
     void growBuffers (int numSamples) { wetBuffer.grow (numSamples); }
 
-    /** Keeps the offset and the segment that was being captured. */
+    /** Keeps the offset and where the segment stands, but empties what was captured. */
     void reset() noexcept;
     void process (float* samples, int numSamples) noexcept;
 

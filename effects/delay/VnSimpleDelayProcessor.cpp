@@ -4,12 +4,12 @@ namespace
 {
 constexpr DelayTime::Character timing { /* firstTimeKnob */ 0.5f, /* timeRampSeconds */ 0.0001, /* dipDepth */ 0.83f,
                                         /* firstDipRampSeconds */ 0.0006, /* dipRampSeconds */ 0.0006 };
-constexpr double lineSeconds = 5.0;
+constexpr double lineSeconds = DelayTime::longestSeconds + DelayLine::spareSeconds;
 constexpr float makeUpGain = 1.2f;
 } // namespace
 
-SimpleDelayEngine::SimpleDelayEngine (float rate)
-    : time (rate, timing), output (rate), feedbackRamp (rate, 0.5f), loop (rate, lineSeconds)
+SimpleDelayEngine::SimpleDelayEngine (float rate, DelayMemory& memory)
+    : time (rate, timing), output (rate), feedbackRamp (rate, 0.5f), loop (rate, memory, lineSeconds)
 {
 }
 

@@ -9,7 +9,7 @@
 class SimpleDelayEngine
 {
 public:
-    explicit SimpleDelayEngine (float sampleRate);
+    SimpleDelayEngine (float sampleRate, DelayMemory&);
 
     void setSampleRate (float sampleRate);
     void growBuffers (int numSamples);

@@ -2,16 +2,16 @@
 
 void DelayLine::setSampleRate (float sampleRate)
 {
-    const auto newLength = std::max (1, (int) (seconds * sampleRate));
-    pages = ZeroPages (newLength);
-    length = newLength;
+    samples.layOutAlone (sampleRate);
     writePosition = 0;
     hasWrapped = false;
 }
 
 void DelayLine::clear() noexcept
 {
-    std::fill_n (pages.data(), hasWrapped ? length : writePosition, 0.0f);
+    if (const auto numWritten = hasWrapped ? samples.size() : writePosition; numWritten > 0)
+        std::fill_n (samples.data(), numWritten, 0.0f);
+
     writePosition = 0;
     hasWrapped = false;
 }

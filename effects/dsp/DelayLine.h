@@ -1,7 +1,7 @@
 #pragma once
 
 #include "effects/dsp/Approximations.h"
-#include "effects/dsp/ZeroPages.h"
+#include "effects/dsp/DelayMemory.h"
 
 #include <juce_core/juce_core.h>
 
@@ -9,10 +9,16 @@
 class DelayLine
 {
 public:
-    /** Builds an empty ring of floor (seconds x sampleRate) samples. */
-    DelayLine (float sampleRate, double lengthSeconds) : seconds (lengthSeconds) { setSampleRate (sampleRate); }
+    /** How much longer than its longest delay a ring is made, so that no read is ever held at its end. */
+    static constexpr double spareSeconds = 0.01;
 
-    /** Builds the ring anew, so not for the audio thread. */
+    /** Builds an empty ring of floor (seconds x sampleRate) samples, in pages of its own. */
+    DelayLine (float sampleRate, double lengthSeconds) : samples (lengthSeconds) { setSampleRate (sampleRate); }
+
+    /** A ring in its effect's memory, which places it and sizes it to floor (seconds x rate) samples. */
+    DelayLine (DelayMemory& memory, double lengthSeconds) : samples (memory, lengthSeconds) {}
+
+    /** Starts again with an empty ring. A ring of its own is built anew, so not for the audio thread. */
     void setSampleRate (float sampleRate);
 
     /** Empties the ring, touching only what has been written. */
@@ -30,7 +36,10 @@ public:
     {
     public:
         explicit Head (DelayLine& owner) noexcept
-            : line (owner), samples (owner.pages.data()), length (owner.length), position (owner.writePosition)
+            : line (owner),
+              samples (owner.samples.data()),
+              length (owner.samples.size()),
+              position (owner.writePosition)
         {
         }
 
@@ -80,9 +89,7 @@ public:
     };
 
 private:
-    const double seconds;
-    ZeroPages pages;
-    int length = 0;
+    DelayMemory::Part samples;
     int writePosition = 0;
     bool hasWrapped = false;
 };

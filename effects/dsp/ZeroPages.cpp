@@ -23,6 +23,9 @@ void* mapPages (std::size_t numBytes) noexcept
 
 ZeroPages::ZeroPages (int numSamples)
 {
+    if (numSamples <= 0)
+        return;
+
     const auto numBytes = (std::size_t) numSamples * sizeof (float);
     samples = { static_cast<float*> (mapPages (numBytes)), Release { numBytes } };
 

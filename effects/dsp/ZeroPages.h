@@ -5,15 +5,15 @@
 
 /** Zeroed samples straight from the operating system, which take up no memory until they are written.
 
-    Every slot holds the delay lines of all its effects, over 200 MB an instance, and most are never used. The heap is
-    no alternative: it hands out recycled blocks, which must be filled with zeros.
+    A slot's store for the delay lines of its effects is a few MB, and most of it is never used. The heap is no
+    alternative: it hands out recycled blocks, which must be filled with zeros.
 */
 class ZeroPages
 {
 public:
     ZeroPages() = default;
 
-    /** Throws std::bad_alloc if the address space has run out. */
+    /** Throws std::bad_alloc if the address space has run out. None for 0 samples. */
     explicit ZeroPages (int numSamples);
 
     float* data() const noexcept { return samples.get(); }

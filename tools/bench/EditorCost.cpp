@@ -2,7 +2,7 @@
  */
 
 #include "tools/bench/Instance.h"
-#include "tools/bench/ResidentMemory.h"
+#include "tools/bench/ProcessMemory.h"
 
 #include <benchmark/benchmark.h>
 

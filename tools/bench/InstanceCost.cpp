@@ -1,7 +1,7 @@
 /*  What an instance costs to create, to keep, and to switch from one effect to another. */
 
 #include "tools/bench/Instance.h"
-#include "tools/bench/ResidentMemory.h"
+#include "tools/bench/ProcessMemory.h"
 
 #include <benchmark/benchmark.h>
 
@@ -33,6 +33,29 @@ void residentMemory (benchmark::State& state)
     }
 }
 
+/** The growth of the address space over several prepared instances, made after a first one. */
+void addressSpace (benchmark::State& state)
+{
+    constexpr int numMeasured = 4;
+    const auto sampleRate = (double) state.range (0);
+
+    for ([[maybe_unused]] auto iteration : state)
+    {
+        std::vector<std::unique_ptr<Instance>> instances;
+        instances.push_back (std::make_unique<Instance> (512, sampleRate));
+        instances.back()->play();
+        const auto before = addressSpaceMegabytes();
+
+        for (int i = 0; i < numMeasured; ++i)
+        {
+            instances.push_back (std::make_unique<Instance> (512, sampleRate));
+            instances.back()->play();
+        }
+
+        state.counters["MB"] = (addressSpaceMegabytes() - before) / numMeasured;
+    }
+}
+
 /** The block in which a slot clears the effect that it has left, after that effect has filled its longest line. */
 void switchAwayFromSlowestEffect (benchmark::State& state)
 {
@@ -60,4 +83,5 @@ void switchAwayFromSlowestEffect (benchmark::State& state)
 
 BENCHMARK (constructAndPrepare)->Arg (48000)->Arg (192000)->UseManualTime()->Unit (benchmark::kMillisecond);
 BENCHMARK (residentMemory)->Arg (48000)->Arg (192000)->Iterations (1)->Unit (benchmark::kMillisecond);
+BENCHMARK (addressSpace)->Arg (48000)->Arg (192000)->Iterations (1)->Unit (benchmark::kMillisecond);
 BENCHMARK (switchAwayFromSlowestEffect)->UseManualTime()->Iterations (5)->Unit (benchmark::kMicrosecond);

@@ -74,6 +74,20 @@ TEST (ReverseDelay, EchoesFollowTheWindowLevelFeedbackAndHiDamp)
     }
 }
 
+TEST (ReverseDelay, PlaysNothingThatItCapturedBeforeItWasLeft)
+{
+    const ControlValues controls { { Reverse::time, 1.0f }, { Reverse::feedback, 0.0f }, { Reverse::level, 1.0f } };
+    auto rig = makeRig<Reverse> (controls);
+    rig.settle (glideSeconds);
+    rig.render (sine (2000.0, rig.sampleRate, rig.samples (0.6)));
+
+    // What its slot does when another effect is chosen, and then this one again.
+    rig.effect->reset();
+    rig.set (controls);
+
+    EXPECT_LT (peak (rig.render (silence (rig.samples (2.0))).left), 1.0e-3f);
+}
+
 TEST (ReverseDelay, SegmentRestartsAfterHalfASecondOfSilenceHoweverLong)
 {
     constexpr auto sampleRate = 48000.0f;
