@@ -1,6 +1,4 @@
-#include "tests/support/Programs.h"
-#include "tests/support/Signals.h"
-#include "tools/host/Clip.h"
+#include "tests/support/ToneFile.h"
 #include "tools/host/SlotSetting.h"
 
 #include <gtest/gtest.h>
@@ -104,6 +102,15 @@ TEST_P (Wine, RestoresAStateFromLinuxAndSoundsTheSame)
                        -100.0);
         }
     }
+}
+
+TEST_P (Wine, PlaysSixteenInstancesInOneProcess)
+{
+    const auto result = runWindowsHost ({ "--no-editor", "--instances", "16", "--input", toWindows (writeToneFile()) });
+    ASSERT_EQ (result.exitCode, 0);
+
+    for (int instance = 1; instance <= 16; ++instance)
+        EXPECT_TRUE (result.output.contains ("Instance " + juce::String (instance) + " plays")) << instance;
 }
 
 TEST_P (Wine, OpensAndClosesTheEditorWhilePlaying)

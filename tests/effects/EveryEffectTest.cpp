@@ -90,6 +90,9 @@ TEST_P (EveryEffect, StaysBoundedAndOffTheHeapAtExtremeRatesBlocksAndKnobs)
                                              { 44100.0, 512 }, { 96000.0, 3 },   { 192000.0, 8192 } };
     juce::Random random (GetParam());
 
+    // Debug builds count the buffers that the rig wraps around each block, in a counter made on first use.
+    const juce::AudioBuffer<float> madeBeforeCounting;
+
     for (const auto& [sampleRate, blockSize] : formats)
     {
         auto rig = makeRig ({}, sampleRate, blockSize);

@@ -1,6 +1,6 @@
 #include "core/state/XmlStorage.h"
 #include "tests/plugin/Modules.h"
-#include "tests/support/Programs.h"
+#include "tests/support/ToneFile.h"
 #include "tools/host/Demonstration.h"
 
 namespace
@@ -97,4 +97,74 @@ TEST (HostProgram, StartsNoOtherProcessAsEitherModuleOpensItsEditor)
         EXPECT_EQ (starts.size(), 1) << module.getFileName() << ":\n" << starts.joinIntoString ("\n");
     }
 }
+#ifndef __SANITIZE_ADDRESS__ // which reserves far more address space than any such limit leaves
+
+/** What the host tells of a crowd of instances in an address space of 1.5 GB, each playing half a second at 192 kHz.
+    That is room for about a hundred instances, or for six of them prepared.
+*/
+struct Crowd
+{
+    Crowd (const juce::File& module, int numInstances, const juce::StringArray& moreOptions = {})
+    {
+        juce::StringArray command { KESTRUNE_HOST_PROGRAM, "--no-editor", "--module", module.getFullPathName() };
+        command.addArray ({ "--input", writeToneFile(), "--output", scratchPath ("out.wav") });
+        command.addArray (
+            { "--rate", "192000", "--address-space", "1500", "--instances", juce::String (numInstances) });
+        command.addArray (moreOptions);
+        const auto result = runProgram (command);
+        exitCode = result.exitCode;
+        output = result.output;
+    }
+
+    /** How many instances said `what` ("plays", or "passes its input through") in the first round or the second. */
+    int count (const juce::String& what, int round = 0) const
+    {
+        juce::StringArray lines;
+        lines.addLines (round == 0 ? output.upToFirstOccurrenceOf ("Again", false, false)
+                                   : output.fromFirstOccurrenceOf ("Again", false, false));
+        int found = 0;
+
+        for (const auto& line : lines)
+            found += line.startsWith ("Instance ") && line.endsWith (" " + what) ? 1 : 0;
+
+        return found;
+    }
+
+    int exitCode;
+    juce::String output;
+};
+
+TEST (HostProgram, MakesInstancesUntilTheMemoryRunsOutAndEachOfThemPassesItsInputThrough)
+{
+    for (const auto& module : { vst2Module, vst3Module })
+    {
+        const Crowd crowd (module, 1000);
+        ASSERT_EQ (crowd.exitCode, 0) << module.getFileName();
+        EXPECT_TRUE (crowd.output.contains (" is refused: The module creates no plug-in")) << module.getFileName();
+        EXPECT_FALSE (crowd.output.contains ("not finite")) << module.getFileName();
+
+        // What the instances left is too little to prepare any of them at that rate.
+        EXPECT_GT (crowd.count ("passes its input through"), 20) << module.getFileName();
+        EXPECT_EQ (crowd.count ("plays"), 0) << module.getFileName();
+    }
+}
+
+TEST (HostProgram, BringsTheSoundBackOnceThereIsMemoryToPrepareAgain)
+{
+    for (const auto& module : { vst2Module, vst3Module })
+    {
+        const Crowd crowd (module, 10, { "--retry" });
+        ASSERT_EQ (crowd.exitCode, 0) << module.getFileName();
+        EXPECT_FALSE (crowd.output.contains ("not finite")) << module.getFileName();
+
+        const auto numSilent = crowd.count ("passes its input through");
+        EXPECT_GT (crowd.count ("plays"), 0) << module.getFileName();
+        EXPECT_GT (numSilent, 0) << module.getFileName();
+
+        // Once those that played are closed, the others are prepared again, and play.
+        EXPECT_EQ (crowd.count ("plays", 1), numSilent) << module.getFileName();
+    }
+}
+
+#endif
 } // namespace

@@ -43,14 +43,18 @@ void Clip::appendSilence (double seconds)
 Clip Clip::playedThrough (HostedPlugin& plugin) const
 {
     auto result = *this;
+    result.playThrough (plugin);
+    return result;
+}
+
+void Clip::playThrough (HostedPlugin& plugin)
+{
     plugin.prepare (sampleRate, blockSize);
 
     for (int start = 0; start < samples.getNumSamples(); start += blockSize)
     {
-        juce::AudioBuffer<float> block (result.samples.getArrayOfWritePointers(), 2, start,
+        juce::AudioBuffer<float> block (samples.getArrayOfWritePointers(), 2, start,
                                         std::min (blockSize, samples.getNumSamples() - start));
         plugin.process (block);
     }
-
-    return result;
 }

@@ -18,6 +18,9 @@ struct Clip
     /** Prepares the plug-in and returns what it makes of this clip. */
     Clip playedThrough (HostedPlugin&) const;
 
+    /** The same in place, so that it needs no memory. */
+    void playThrough (HostedPlugin&);
+
     juce::AudioBuffer<float> samples;
     double sampleRate;
 };

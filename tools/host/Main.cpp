@@ -5,6 +5,10 @@
 
 #include <iostream>
 
+#if JUCE_LINUX
+#include <sys/resource.h>
+#endif
+
 namespace
 {
 constexpr auto usage = R"(Plays audio through Kestrune and writes the result.
@@ -19,6 +23,11 @@ constexpr auto usage = R"(Plays audio through Kestrune and writes the result.
   --state FILE        a state as a DAW stores it, in place of a preset
   --save-state FILE   where to write the state once it is loaded
   --close-after SECS  close the editor after this time
+
+  --instances N       load N instances, or as many as the module gives, and play the input through each
+  --rate HZ           play at this rate (default: the input's)
+  --address-space MB  limit the address space of this program, to see what happens when memory runs out
+  --retry             then close the instances that played, and prepare and play the others again
 )";
 
 /** The command line. An option that is given twice takes its later value. */
@@ -27,9 +36,10 @@ class Options
 public:
     explicit Options (const juce::StringArray& arguments)
     {
-        const juce::StringArray switches { "--help", "--no-editor" };
-        const juce::StringArray withValue { "--input",  "--preset", "--tempo",      "--output",
-                                            "--module", "--state",  "--save-state", "--close-after" };
+        const juce::StringArray switches { "--help", "--no-editor", "--retry" };
+        const juce::StringArray withValue { "--input",     "--preset", "--tempo",        "--output",
+                                            "--module",    "--state",  "--save-state",   "--close-after",
+                                            "--instances", "--rate",   "--address-space" };
 
         for (int i = 0; i < arguments.size(); ++i)
         {
@@ -79,10 +89,54 @@ void loadSetting (HostedPlugin& plugin, const Options& options)
     {
         loadDemonstrationSetting (plugin);
     }
+}
 
-    // A DAW does not play the instant it has loaded. This lets the plug-in's timers finish the load before the first
+using Instances = std::vector<std::unique_ptr<HostedPlugin>>;
+
+/** Loads instances, each with the setting, until there are enough or the module refuses one. */
+Instances loadInstances (const Options& options)
+{
+    const auto wanted = (size_t) options.getPositiveNumber ("--instances", 1.0);
+    Instances instances;
+
+    try
+    {
+        while (instances.size() < wanted)
+        {
+            auto plugin = HostedPlugin::load (options.getFile ("--module"));
+            plugin->bpm = options.getPositiveNumber ("--tempo", plugin->bpm);
+            loadSetting (*plugin, options);
+            instances.push_back (std::move (plugin));
+        }
+    }
+    catch (const std::exception& refusal)
+    {
+        if (instances.empty() || wanted == 1)
+            throw;
+
+        std::cout << "Instance " << instances.size() + 1 << " is refused: " << refusal.what() << std::endl;
+    }
+
+    // A DAW does not play the instant it has loaded. This lets the plug-ins' timers finish the load before the first
     // block, so that every run sounds the same.
     juce::MessageManager::getInstance()->runDispatchLoopUntil (500);
+    return instances;
+}
+
+/** Keeps memory for this program while the instances take what is left of a limited address space. */
+std::unique_ptr<char[]> limitAddressSpace (const Options& options)
+{
+    if (! options.has ("--address-space"))
+        return {};
+
+#if JUCE_LINUX
+    const auto bytes = (rlim_t) (options.getPositiveNumber ("--address-space", 1.0) * 1.0e6);
+    const rlimit limit { bytes, bytes };
+    require (setrlimit (RLIMIT_AS, &limit) == 0, "Cannot limit the address space");
+    return std::unique_ptr<char[]> (new char[64 << 20]);
+#else
+    throw std::runtime_error ("Only Linux can limit the address space");
+#endif
 }
 
 void saveState (HostedPlugin& plugin, const juce::File& file)
@@ -92,12 +146,42 @@ void saveState (HostedPlugin& plugin, const juce::File& file)
              "Cannot write " + file.getFullPathName());
 }
 
-void render (HostedPlugin& plugin, Clip input, const juce::File& file)
+bool isFinite (const juce::AudioBuffer<float>& samples)
 {
-    constexpr double ringOutSeconds = 2.0;
-    input.appendSilence (ringOutSeconds);
-    input.playedThrough (plugin).writeWav (file);
-    std::cout << "Wrote " << file.getFullPathName() << std::endl;
+    for (int channel = 0; channel < samples.getNumChannels(); ++channel)
+        for (int i = 0; i < samples.getNumSamples(); ++i)
+            if (! std::isfinite (samples.getSample (channel, i)))
+                return false;
+
+    return true;
+}
+
+bool isSame (const juce::AudioBuffer<float>& a, const juce::AudioBuffer<float>& b)
+{
+    const auto numBytes = sizeof (float) * (size_t) a.getNumSamples();
+    return std::memcmp (a.getReadPointer (0), b.getReadPointer (0), numBytes) == 0
+           && std::memcmp (a.getReadPointer (1), b.getReadPointer (1), numBytes) == 0;
+}
+
+/** Prepares and plays each instance in turn, and tells which of them played. `output` holds the first one's sound.
+    It takes no memory of its own, which may have run out.
+*/
+std::vector<bool> playThroughEach (Instances& instances, const Clip& input, Clip& output, Clip& scratch)
+{
+    std::vector<bool> played (instances.size());
+
+    for (size_t i = 0; i < instances.size(); ++i)
+    {
+        auto& sound = i == 0 ? output : scratch;
+        sound.samples.makeCopyOf (input.samples);
+        sound.playThrough (*instances[i]);
+        played[i] = ! isSame (sound.samples, input.samples);
+
+        std::cout << "Instance " << i + 1 << (played[i] ? " plays" : " passes its input through")
+                  << (isFinite (sound.samples) ? "" : ", with samples that are not finite") << std::endl;
+    }
+
+    return played;
 }
 
 void showEditor (HostedPlugin& plugin, const Clip& loop, double maxSeconds)
@@ -127,21 +211,41 @@ void run (const Options& options)
         return;
     }
 
-    const auto input =
-        options.has ("--input") ? Clip::readWav (options.getFile ("--input")) : createDemonstrationClip();
+    constexpr double ringOutSeconds = 2.0;
+    auto input = options.has ("--input") ? Clip::readWav (options.getFile ("--input")) : createDemonstrationClip();
+    input.sampleRate = options.getPositiveNumber ("--rate", input.sampleRate);
     const auto editorSeconds = options.getPositiveNumber ("--close-after", std::numeric_limits<double>::infinity());
+    const auto output = options.getFile ("--output");
 
-    const auto plugin = HostedPlugin::load (options.getFile ("--module"));
-    plugin->bpm = options.getPositiveNumber ("--tempo", plugin->bpm);
-    loadSetting (*plugin, options);
+    const auto loop = input;
+    input.appendSilence (ringOutSeconds);
+    auto firstOutput = input, scratch = input;
+
+    auto memoryOfOurOwn = limitAddressSpace (options);
+    auto instances = loadInstances (options);
 
     if (options.has ("--save-state"))
-        saveState (*plugin, options.getFile ("--save-state"));
+        saveState (*instances.front(), options.getFile ("--save-state"));
 
-    render (*plugin, input, options.getFile ("--output"));
+    auto played = playThroughEach (instances, input, firstOutput, scratch);
+    memoryOfOurOwn.reset();
+    firstOutput.writeWav (output);
+    std::cout << "Wrote " << output.getFullPathName() << std::endl;
 
-    if (! options.has ("--no-editor"))
-        showEditor (*plugin, input, editorSeconds);
+    if (options.has ("--retry"))
+    {
+        for (size_t i = instances.size(); i-- > 0;)
+            if (played[i])
+                instances.erase (instances.begin() + (std::ptrdiff_t) i);
+
+        std::cout << "Again, with the " << instances.size() << " instances that did not play:" << std::endl;
+
+        if (! instances.empty())
+            playThroughEach (instances, input, firstOutput, scratch);
+    }
+
+    if (! options.has ("--no-editor") && ! instances.empty())
+        showEditor (*instances.front(), loop, editorSeconds);
 }
 } // namespace
 
