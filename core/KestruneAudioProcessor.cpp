@@ -1,5 +1,6 @@
 #include "core/KestruneAudioProcessor.h"
 
+#include "core/parameters/ParamDefinitionTable.h"
 #include "core/state/XmlStorage.h"
 
 KestruneAudioProcessor::KestruneAudioProcessor()
@@ -76,8 +77,11 @@ bool KestruneAudioProcessor::restoreState (const void* data, int sizeInBytes)
 
 void KestruneAudioProcessor::parameterChanged (const juce::String& parameterID, float value)
 {
-    engine->setParameter (parameterID, value);
-    restartUndoTimer();
+    // The stages go by index, which is quicker to match than the ID.
+    if (const auto index = ParamDefinitionTable::get().indexOf (parameterID); index >= 0)
+        engine->parameterChanged (index, value);
+
+    noteUndoableChange();
 }
 
 void KestruneAudioProcessor::applySlotOrder (int band)

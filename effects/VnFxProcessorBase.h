@@ -21,8 +21,8 @@ public:
     /** Processes the first numSamples samples (at least one) of the buffer in place. */
     virtual void process (juce::AudioBuffer<float>&, juce::MidiBuffer&, int numSamples) = 0;
 
-    /** A stage hears of every parameter change and keeps the IDs that it owns. */
-    virtual void parameterChanged (const juce::String& /*parameterID*/, float /*value*/) {}
+    /** A stage hears of every parameter change, by the parameter's index, and keeps those that it owns. */
+    virtual void parameterChanged (int /*parameterIndex*/, float /*value*/) {}
 
     /** An effect's control input: indices 0 to 4 are its knobs and 5 to 8 its buttons, each from 0 to 1. */
     void setParameter (int /*index*/, float /*value*/) override {}

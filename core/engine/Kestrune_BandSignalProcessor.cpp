@@ -1,6 +1,6 @@
 #include "core/engine/Kestrune_BandSignalProcessor.h"
 
-#include "core/parameters/ParamDefinitionTable.h"
+#include "core/parameters/ParameterIndex.h"
 #include "core/parameters/ParameterLaws.h"
 
 namespace
@@ -33,9 +33,9 @@ void Kestrune_BandSignalProcessor::sampleRateChanged()
     limiter.setSampleRate (sampleRate);
 }
 
-void Kestrune_BandSignalProcessor::parameterChanged (const juce::String& parameterID, float value)
+void Kestrune_BandSignalProcessor::parameterChanged (int parameterIndex, float value)
 {
-    const auto is = [&] (BandControl control) { return parameterID == parameterId (bandIndex, control); };
+    const auto is = [&] (BandControl control) { return parameterIndex == ParameterIndex::ofBand (bandIndex, control); };
 
     if (is (BandControl::input))
         inputGain.setTargetValue (decibelsToGain (ParameterLaws::bandGainDb (value)));
@@ -49,7 +49,7 @@ void Kestrune_BandSignalProcessor::parameterChanged (const juce::String& paramet
         limitThreshold.setTargetValue (isOn (value) ? LookaheadLimiter::ceilingDb : safetyThresholdDb);
 
     for (auto& slot : slots)
-        slot->parameterChanged (parameterID, value);
+        slot->parameterChanged (parameterIndex, value);
 }
 
 void Kestrune_BandSignalProcessor::setPan (float x) noexcept

@@ -15,7 +15,7 @@ public:
     void init() override;
     void prepareToPlay (double newSampleRate, int samplesPerBlock) override;
     void process (juce::AudioBuffer<float>&, juce::MidiBuffer&, int numSamples) override;
-    void parameterChanged (const juce::String& parameterID, float value) override;
+    void parameterChanged (int parameterIndex, float value) override;
 
     /** Only delays the band as the limiter would, so that it stays in time with the other two. */
     void processBypassed (juce::AudioBuffer<float>&, int numSamples) noexcept;

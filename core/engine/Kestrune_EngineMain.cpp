@@ -1,6 +1,6 @@
 #include "core/engine/Kestrune_EngineMain.h"
 
-#include "core/parameters/ParamDefinitionTable.h"
+#include "core/parameters/ParameterIndex.h"
 #include "core/parameters/ParameterLaws.h"
 #include "effects/dsp/BlockPeak.h"
 
@@ -67,41 +67,42 @@ void Kestrune_EngineMain::growBuffers (int numSamples)
 }
 
 //==============================================================================
-void Kestrune_EngineMain::setParameter (const juce::String& parameterID, float value)
+void Kestrune_EngineMain::parameterChanged (int parameterIndex, float value)
 {
     for (int index = 0; index < numBands; ++index)
     {
         auto& band = *bands[(size_t) index];
 
-        if (parameterID == parameterId (index, BandControl::mute))
+        if (parameterIndex == ParameterIndex::ofBand (index, BandControl::mute))
             band.muteGain.setTargetValue (isOn (value) ? 0.0f : 1.0f);
-        else if (parameterID == parameterId (index, BandControl::bypass))
+        else if (parameterIndex == ParameterIndex::ofBand (index, BandControl::bypass))
             band.bandBypassed = isOn (value);
     }
 
-    setMasterParameter (parameterID, value);
-    forEachStage ([&] (VnFxProcessorBase& stage) { stage.parameterChanged (parameterID, value); });
+    setMasterParameter (parameterIndex, value);
+    forEachStage ([=] (VnFxProcessorBase& stage) { stage.parameterChanged (parameterIndex, value); });
 }
 
-void Kestrune_EngineMain::setMasterParameter (const juce::String& parameterID, float value)
+void Kestrune_EngineMain::setMasterParameter (int parameterIndex, float value)
 {
     constexpr float panMakeUpGain = 1.35f;
-    const auto is = [&] (int index) { return parameterID == parameterId (index); };
 
-    if (is (ParameterIndex::eqOnOff))
-        eqOn = isOn (value);
-    else if (is (ParameterIndex::masterLimit))
-        limitOn = isOn (value);
-    else if (is (ParameterIndex::masterBypass))
-        masterBypass = isOn (value);
-    else if (is (ParameterIndex::masterInput))
-        inputGain.setTargetValue (decibelsToGain (ParameterLaws::masterGainDb (value)));
-    else if (is (ParameterIndex::masterOutput))
-        outputGain.setTargetValue (decibelsToGain (ParameterLaws::masterGainDb (value)));
-    else if (is (ParameterIndex::masterPan))
+    switch (parameterIndex)
     {
-        panLeft.setTargetValue (fastSqrt (1.0f - value) * panMakeUpGain);
-        panRight.setTargetValue (fastSqrt (value) * panMakeUpGain);
+        case ParameterIndex::eqOnOff: eqOn = isOn (value); break;
+        case ParameterIndex::masterLimit: limitOn = isOn (value); break;
+        case ParameterIndex::masterBypass: masterBypass = isOn (value); break;
+        case ParameterIndex::masterInput:
+            inputGain.setTargetValue (decibelsToGain (ParameterLaws::masterGainDb (value)));
+            break;
+        case ParameterIndex::masterOutput:
+            outputGain.setTargetValue (decibelsToGain (ParameterLaws::masterGainDb (value)));
+            break;
+        case ParameterIndex::masterPan:
+            panLeft.setTargetValue (fastSqrt (1.0f - value) * panMakeUpGain);
+            panRight.setTargetValue (fastSqrt (value) * panMakeUpGain);
+            break;
+        default: break;
     }
 }
 

@@ -26,8 +26,7 @@ public:
     void process (juce::AudioBuffer<float>&, juce::MidiBuffer&, int numSamples) override;
 
     /** Takes every parameter change, with the value in the parameter's own range, and passes it to every stage. */
-    void setParameter (const juce::String& parameterID, float value);
-    using VnFxProcessorBase::setParameter;
+    void parameterChanged (int parameterIndex, float value) override;
 
     void setSlotOrder (int band, int code) noexcept { bands[(size_t) band]->strip.setSlotOrder (code); }
     MeterLevels getMeterLevels() noexcept { return meters.read(); }
@@ -49,7 +48,7 @@ private:
     template <typename Function>
     void forEachStage (Function&&);
 
-    void setMasterParameter (const juce::String& parameterID, float value);
+    void setMasterParameter (int parameterIndex, float value);
     void splitInput (juce::AudioBuffer<float>&, juce::MidiBuffer&, int numSamples);
     void processBand (int index, juce::MidiBuffer&, int numSamples, bool isMetered);
     void sumBands (juce::AudioBuffer<float>&, int numSamples) noexcept;

@@ -1,6 +1,6 @@
 #include "core/engine/Kestrune_FxSlotProcessor.h"
 
-#include "core/parameters/ParamDefinitionTable.h"
+#include "core/parameters/ParameterIndex.h"
 
 namespace
 {
@@ -43,15 +43,15 @@ void Kestrune_FxSlotProcessor::prepareToPlay (double newSampleRate, int samplesP
         effect->prepareToPlay (newSampleRate, samplesPerBlock);
 }
 
-void Kestrune_FxSlotProcessor::parameterChanged (const juce::String& parameterID, float value)
+void Kestrune_FxSlotProcessor::parameterChanged (int parameterIndex, float value)
 {
-    for (int control = 0; control < EffectControls::numControls; ++control)
-        if (parameterID == parameterId (address.controlIndex (control)))
-            return setControl (control, value);
-
-    if (parameterID == parameterId (address.typeIndex()))
+    // The nine controls of a slot stand side by side.
+    if (const auto control = parameterIndex - address.controlIndex (0);
+        control >= 0 && control < EffectControls::numControls)
+        setControl (control, value);
+    else if (parameterIndex == address.typeIndex())
         setType (value >= 0.0f && value < (float) EffectType::count ? (int) value : EffectType::none);
-    else if (parameterID == parameterId (address.onOffIndex()))
+    else if (parameterIndex == address.onOffIndex())
         bypassed = ! isOn (value);
 }
 

@@ -17,7 +17,7 @@ public:
     void init() override;
     void prepareToPlay (double newSampleRate, int samplesPerBlock) override;
     void process (juce::AudioBuffer<float>&, juce::MidiBuffer&, int numSamples) override;
-    void parameterChanged (const juce::String& parameterID, float value) override;
+    void parameterChanged (int parameterIndex, float value) override;
 
 private:
     static constexpr float notSent = -1.0f;

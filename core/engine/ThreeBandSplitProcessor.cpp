@@ -1,6 +1,6 @@
 #include "core/engine/ThreeBandSplitProcessor.h"
 
-#include "core/parameters/ParamDefinitionTable.h"
+#include "core/parameters/ParameterIndex.h"
 #include "effects/dsp/ControlMaps.h"
 #include "effects/dsp/LocalCopy.h"
 
@@ -21,11 +21,11 @@ void ThreeBandSplitProcessor::setMidHighCutoff (float cutoffHz) noexcept
     lowCompensation.setCutoff (cutoffHz);
 }
 
-void ThreeBandSplitProcessor::parameterChanged (const juce::String& parameterID, float value)
+void ThreeBandSplitProcessor::parameterChanged (int parameterIndex, float value)
 {
-    if (parameterID == parameterId (ParameterIndex::lowMidFreq))
+    if (parameterIndex == ParameterIndex::lowMidFreq)
         lowSplit.setCutoff (mapToLowMidHz (value));
-    else if (parameterID == parameterId (ParameterIndex::midHighFreq))
+    else if (parameterIndex == ParameterIndex::midHighFreq)
         setMidHighCutoff (mapToMidHighHz (value));
 }
 

@@ -14,7 +14,7 @@ public:
 
     void init() override;
     void process (juce::AudioBuffer<float>&, juce::MidiBuffer&, int numSamples) override;
-    void parameterChanged (const juce::String& parameterID, float value) override;
+    void parameterChanged (int parameterIndex, float value) override;
 
     /** A block without signal comes out as exact silence and clears the filters. */
     void setSignalPresent (bool isPresent) noexcept { signalPresent = isPresent; }

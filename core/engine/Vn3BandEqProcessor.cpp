@@ -1,6 +1,6 @@
 #include "core/engine/Vn3BandEqProcessor.h"
 
-#include "core/parameters/ParamDefinitionTable.h"
+#include "core/parameters/ParameterIndex.h"
 #include "core/parameters/ParameterLaws.h"
 #include "effects/dsp/LocalCopy.h"
 
@@ -11,13 +11,13 @@ void Vn3BandEqProcessor::init()
     highBell.setFrequency (10000.0f);
 }
 
-void Vn3BandEqProcessor::parameterChanged (const juce::String& parameterID, float value)
+void Vn3BandEqProcessor::parameterChanged (int parameterIndex, float value)
 {
     const auto update = [&] (BellEqFilter& bell, int gainIndex, int frequencyIndex, FrequencyRange range)
     {
-        if (parameterID == parameterId (gainIndex))
+        if (parameterIndex == gainIndex)
             bell.setGain (ParameterLaws::masterGainDb (value));
-        else if (parameterID == parameterId (frequencyIndex))
+        else if (parameterIndex == frequencyIndex)
             bell.setFrequency (range.hzAt (value));
     };
 

@@ -11,7 +11,7 @@ public:
 
     void init() override;
     void process (juce::AudioBuffer<float>&, juce::MidiBuffer&, int numSamples) override;
-    void parameterChanged (const juce::String& parameterID, float value) override;
+    void parameterChanged (int parameterIndex, float value) override;
 
 private:
     void sampleRateChanged() override { setSampleRateOf (sampleRate, lowBell, midBell, highBell); }

@@ -32,6 +32,15 @@ ParamDefinitionTable::ParamDefinitionTable()
         defineBand (band);
 
     defineMasterSection();
+
+    for (int index = 0; index < numParameters; ++index)
+        indices[getId (index)] = index;
+}
+
+int ParamDefinitionTable::indexOf (const juce::String& id) const noexcept
+{
+    const auto found = indices.find (id);
+    return found != indices.end() ? found->second : -1;
 }
 
 void ParamDefinitionTable::define (int index, const juce::String& id, const juce::String& name, float defaultValue,

@@ -2,6 +2,8 @@
 
 #include "core/parameters/ParameterIndex.h"
 
+#include <unordered_map>
+
 /** The ID, name, range and default of every parameter, by index. It never changes, so any thread may read it. */
 class ParamDefinitionTable
 {
@@ -9,6 +11,9 @@ public:
     static const ParamDefinitionTable& get();
 
     const juce::String& getId (int index) const noexcept { return rows[(size_t) index].id; }
+
+    /** The index of the parameter with this ID, or -1. Allocates nothing, so the audio thread may ask. */
+    int indexOf (const juce::String& id) const noexcept;
     const juce::String& getName (int index) const noexcept { return rows[(size_t) index].name; }
     const juce::String& getLabel (int index) const noexcept { return getName (index); }
     const juce::NormalisableRange<float>& getRange (int index) const noexcept { return rows[(size_t) index].range; }
@@ -33,6 +38,7 @@ private:
     void defineMasterSection();
 
     std::array<Row, numParameters> rows;
+    std::unordered_map<juce::String, int> indices;
     ParameterValues defaults {};
 };
 

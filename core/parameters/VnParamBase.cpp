@@ -20,6 +20,8 @@ VnParamBase::VnParamBase()
 
     for (auto& order : slotOrderValues)
         order.referTo (makeThreadSafeValue (SlotOrder::natural));
+
+    startTimer (undoWatchTimer, 10);
 }
 
 void VnParamBase::createParameters (juce::AudioProcessor& processor)
@@ -159,10 +161,24 @@ void VnParamBase::beginUndoTransaction()
         history.closeStep();
 }
 
+void VnParamBase::closeUndoStepAfterRest()
+{
+    constexpr juce::uint32 restMs = 50;
+
+    // A change that comes meanwhile either reopens the step or finds it still open.
+    if (undoStepOpen.exchange (false))
+    {
+        if (juce::Time::getMillisecondCounter() - lastChangeMs < restMs)
+            undoStepOpen = true;
+        else
+            beginUndoTransaction();
+    }
+}
+
 void VnParamBase::parameterGestureChanged (int index, bool isStarting)
 {
     openGestures[(size_t) index] = isStarting;
-    restartUndoTimer();
+    noteUndoableChange();
 }
 
 void VnParamBase::endOpenGestures()
@@ -265,7 +281,8 @@ void VnParamBase::initializeSnapshots()
 //==============================================================================
 void VnParamBase::timerCallback (int timerId)
 {
-    stopTimer (timerId);
+    if (timerId != undoWatchTimer)
+        stopTimer (timerId);
 
     switch (timerId)
     {
@@ -274,7 +291,8 @@ void VnParamBase::timerCallback (int timerId)
             loadNotification = false;
             break;
 
-        case undoTimer: beginUndoTransaction(); break;
+        case undoTimer:
+        case undoWatchTimer: closeUndoStepAfterRest(); break;
         case busyTimer: stateBusy = false; break;
         case pasteTimer: loadNotification = false; break;
     }
@@ -284,4 +302,6 @@ void VnParamBase::stopAllTimers()
 {
     for (const auto timerId : { resendTimer, undoTimer, busyTimer, pasteTimer })
         stopTimer (timerId);
+
+    undoStepOpen = false;
 }

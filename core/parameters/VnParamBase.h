@@ -84,16 +84,22 @@ public:
     /** Any of a band's 120 slot orders, each as likely as the others. */
     static int randomSlotOrder();
 
-    /** The multi-timer's jobs. Each runs once per start. */
+    /** The multi-timer's jobs. Each runs once per start, but for the watch over the undo step, which runs as long
+        as the parameters exist. The undo timer's job is done by the watch, since changes come from any thread.
+    */
     enum TimerId
     {
         resendTimer = 0,
         undoTimer = 1,
         busyTimer = 2,
-        pasteTimer = 4
+        pasteTimer = 4,
+        undoWatchTimer = 5
     };
 
     void timerCallback (int timerId) override;
+
+    /** True from a change until the step that it belongs to is closed. */
+    bool isUndoStepOpen() const noexcept { return undoStepOpen; }
 
 protected:
     /** Creates the value-tree state and the parameters, and passes every default to parameterChanged(). */
@@ -108,8 +114,14 @@ protected:
     /** Sends every slot's values to its effect, now and once more after delayMs. */
     void resendAllSlotValues (int delayMs);
 
-    /** A pause of 50 ms after the last change ends an undo step. */
-    void restartUndoTimer() { startTimer (undoTimer, 50); }
+    /** A pause of 50 ms after the last change ends an undo step. Takes no lock, for the audio thread. */
+    void noteUndoableChange() noexcept
+    {
+        lastChangeMs = juce::Time::getMillisecondCounter();
+        undoStepOpen = true;
+    }
+
+    /** Stops the one-shot jobs, and forgets the changes so far. */
     void stopAllTimers();
 
     std::atomic<bool> stateBusy { false };
@@ -123,6 +135,7 @@ private:
     void resendParameter (int index);
     void resendAllSlotValues();
     void beginUndoTransaction();
+    void closeUndoStepAfterRest();
     void resetSlotOrder (int band);
     void resetSlotOrders();
     Snapshot captureLiveState() const;
@@ -139,6 +152,8 @@ private:
     std::array<juce::Value, numBands> slotOrderValues;
     juce::CriticalSection slotOrderLock;
     std::atomic<bool> loadNotification { false };
+    std::atomic<juce::uint32> lastChangeMs { 0 };
+    std::atomic<bool> undoStepOpen { false };
     juce::Value guiMessage { juce::var (juce::String()) };
     juce::String copiedSlotId;
 };

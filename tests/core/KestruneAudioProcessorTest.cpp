@@ -1,3 +1,4 @@
+#include "tests/core/LockCount.h"
 #include "tests/support/AllocationCount.h"
 #include "tests/support/ProcessorRig.h"
 
@@ -77,5 +78,45 @@ TEST (Processor, BlocksAndAutomationAllocateNothing)
 
     EXPECT_EQ (countAllocations (automateAndPlay), 0);
     EXPECT_GT (countAllocations ([&] { rig.save(); }), 0) << "the counter itself is out of order";
+}
+
+TEST (Processor, TakesAThousandAutomatedChangesInABlockWithoutALockOrTheHeap)
+{
+    ProcessorRig rig;
+    auto& listener = static_cast<juce::AudioProcessorValueTreeState::Listener&> (rig.processor);
+    const auto& definitions = ParamDefinitionTable::get();
+    juce::AudioBuffer<float> block (2, 64);
+    juce::MidiBuffer midi;
+    juce::Random random (2);
+
+    // What JUCE's wrapper hands on for the changes that a host sends with one block. The locks that JUCE itself
+    // takes on the way are not counted.
+    std::vector<std::pair<int, float>> changes;
+
+    for (int i = 0; i < 1000; ++i)
+    {
+        const auto index = random.nextInt (numParameters);
+        changes.emplace_back (index, definitions.getRange (index).convertFrom0to1 (random.nextFloat()));
+    }
+
+    int numLocks = -1, numAllocations = -1;
+
+    const std::function<void()> changeAndPlay = [&]
+    {
+        for (const auto& [index, value] : changes)
+            listener.parameterChanged (definitions.getId (index), value);
+
+        rig.processor.processBlock (block, midi);
+    };
+
+    const std::function<void()> countingLocks = [&] { numLocks = countLocks (changeAndPlay); };
+    std::thread audioThread ([&] { numAllocations = countAllocations (countingLocks); });
+    audioThread.join();
+
+    EXPECT_EQ (numLocks, 0);
+    EXPECT_EQ (numAllocations, 0);
+
+    EXPECT_GT (countLocks ([&] { rig.processor.startTimer (VnParamBase::busyTimer, 10); }), 0)
+        << "the counter itself is out of order";
 }
 } // namespace

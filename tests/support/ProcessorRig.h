@@ -79,7 +79,9 @@ public:
                                         VnParamBase::pasteTimer };
 
         const auto isRunning = [this] (int id) { return processor.isTimerRunning (id); };
-        return pumpUntil ([&] { return std::none_of (timerIds.begin(), timerIds.end(), isRunning); });
+
+        return pumpUntil (
+            [&] { return std::none_of (timerIds.begin(), timerIds.end(), isRunning) && ! processor.isUndoStepOpen(); });
     }
 
     int samples (double seconds) const { return juce::roundToInt (seconds * sampleRate); }

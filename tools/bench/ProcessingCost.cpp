@@ -1,9 +1,7 @@
-/*  What the signal chain costs at 48 kHz. Shared machines are noisy, so each stretch of audio is timed next to a
-    yardstick, one one-pole low-pass over each channel, and the median of the ratios is reported.
-*/
+/*  What the signal chain costs at 48 kHz, for each stretch of audio. */
 
-#include "effects/dsp/OnePoleTptFilter.h"
 #include "tools/bench/Instance.h"
+#include "tools/bench/Yardstick.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,40 +10,11 @@ namespace
 /** Long enough for the slowest ramp and glide to arrive. */
 constexpr double warmUpSeconds = 8.0;
 
-double timeYardstick()
-{
-    OnePoleTptFilter left (48000.0f, 1000.0f), right = left;
-    auto buffer = Instance::noise();
-
-    return secondsTakenBy (
-        [&]
-        {
-            left.lowPass (buffer.getWritePointer (0), Instance::stretchLength);
-            right.lowPass (buffer.getWritePointer (1), Instance::stretchLength);
-            benchmark::ClobberMemory();
-        });
-}
-
-void measure (benchmark::State& state, const std::function<double()>& timeOneStretch)
-{
-    std::vector<double> ratios;
-
-    for ([[maybe_unused]] auto iteration : state)
-    {
-        const auto seconds = timeOneStretch();
-        ratios.push_back (seconds / timeYardstick());
-        state.SetIterationTime (std::max (seconds, 0.0));
-    }
-
-    std::sort (ratios.begin(), ratios.end());
-    state.counters["yardsticks"] = ratios[ratios.size() / 2];
-}
-
 void defaultChain (benchmark::State& state)
 {
     Instance instance;
     instance.warmUp (warmUpSeconds);
-    measure (state, [&] { return instance.play(); });
+    measureInYardsticks (state, [&] { return instance.play(); });
 }
 
 void oneEffect (benchmark::State& state)
@@ -57,7 +26,7 @@ void oneEffect (benchmark::State& state)
     with.choose (SlotAddress::master(), type);
     with.warmUp (warmUpSeconds);
     without.warmUp (warmUpSeconds);
-    measure (state, [&] { return with.play() - without.play(); });
+    measureInYardsticks (state, [&] { return with.play() - without.play(); });
 }
 
 void fullChain (benchmark::State& state, int blockSize, bool withSignal)
@@ -71,7 +40,7 @@ void fullChain (benchmark::State& state, int blockSize, bool withSignal)
     instance.processor.setParameterValue (ParameterIndex::eqOnOff, 1.0f);
     instance.processor.setParameterValue (ParameterIndex::masterLimit, 1.0f);
     instance.warmUp (warmUpSeconds);
-    measure (state, [&] { return instance.play (withSignal); });
+    measureInYardsticks (state, [&] { return instance.play (withSignal); });
 }
 
 void timedByStretch (benchmark::internal::Benchmark* benchmark)

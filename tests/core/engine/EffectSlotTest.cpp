@@ -66,8 +66,9 @@ TEST (BandStrip, RunsItsSlotsInTheOrderOfTheCode)
     const auto renderWith = [] (const char* delaySlot, const char* chorusSlot, int code)
     {
         Kestrune_BandSignalProcessor strip (1);
-        strip.parameterChanged (delaySlot, EffectType::delay);
-        strip.parameterChanged (chorusSlot, EffectType::chorus);
+        const auto& definitions = ParamDefinitionTable::get();
+        strip.parameterChanged (definitions.indexOf (delaySlot), EffectType::delay);
+        strip.parameterChanged (definitions.indexOf (chorusSlot), EffectType::chorus);
         strip.setSlotOrder (code);
         strip.prepareToPlay (48000.0, 512);
 
