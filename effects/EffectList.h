@@ -1,6 +1,10 @@
 #pragma once
 
+#include "effects/EffectControls.h"
+#include "effects/ValueFormats.h"
 #include "effects/VnFxProcessorBase.h"
+
+#include <juce_graphics/juce_graphics.h>
 
 /** The effects in the order of their type parameter. Projects and presets store these numbers. */
 namespace EffectType
@@ -38,12 +42,45 @@ enum Index
 constexpr int highestValue = 28;
 } // namespace EffectType
 
-/** One row of the list of effects. */
+/** One row of the list of effects: everything that the slots, the editor and the tests know of an effect. */
 struct EffectListEntry
 {
-    const char* name;
-    std::unique_ptr<VnFxProcessorBase> (*create)();
+    /** A knob without a format is not shown. Its default is written all the same. */
+    struct Knob
+    {
+        bool isShown() const noexcept { return format != nullptr; }
+
+        const char* caption = "---";
+        float defaultValue = 0.0f;
+        ValueFormat format {};
+        ValueFormat syncedFormat {}; // takes over while the first function button is on
+    };
+
+    struct Button
+    {
+        bool isShown() const noexcept { return underKnob > 0; }
+
+        int underKnob = 0; // counted from 1
+        const char* caption = "---";
+        bool isOnByDefault = false;
+    };
+
+    /** The row for any value of a type parameter, the spare ones included. */
+    static const EffectListEntry& of (int type);
+
+    /** False for None and the spare types. */
+    bool isEffect() const noexcept { return knobs.front().isShown(); }
+
+    /** The default of one of the nine EffectControls. */
+    float getDefaultValue (int control) const noexcept;
+
+    const char* name;        // as the slot's context menu has it
+    const char* menuCaption; // as the slot's own menu has it
+    juce::Colour colour;
+    std::unique_ptr<VnFxProcessorBase> (*create)() = nullptr;
+    std::array<Knob, EffectControls::numKnobs> knobs {};
+    std::array<Button, EffectControls::numButtons> buttons {};
 };
 
-/** Indexed by EffectType. */
+/** Indexed by EffectType. Adding an effect means adding its row here. */
 extern const std::array<EffectListEntry, EffectType::count> effectList;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effects/EffectControls.h"
+#include "effects/EngineContract.h"
 #include "effects/VnFxProcessorBase.h"
 
 /** The life cycle of an effect that runs one engine per channel. The effect adds setParameter() and process().
@@ -11,7 +12,11 @@
 template <typename Engine>
 class EnginePairProcessor : public VnFxProcessorBase
 {
+    static_assert (EngineContract::check<Engine>());
+
 public:
+    using EngineType = Engine;
+
     EnginePairProcessor() { init(); }
 
     void init() final

@@ -15,6 +15,10 @@ struct SweptChannel
 template <typename Engine>
 void processPair (Engine& engineLeft, Engine& engineRight, SweptChannel left, SweptChannel right, int numSamples)
 {
+    static_assert (EngineContract::hasProcess<Engine, std::tuple<float*, const float*, int>>::value,
+                   "an Engine needs process (float* samples, const float* phases, int numSamples), "
+                   "or a processPair() of its own");
+
     engineLeft.process (left.samples, left.phases, numSamples);
     engineRight.process (right.samples, right.phases, numSamples);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effects/EffectControls.h"
+#include "effects/EngineContract.h"
 #include "effects/VnFxProcessorBase.h"
 
 /** The life cycle of an effect whose one engine takes both channels. The effect adds setParameter().
@@ -11,7 +12,13 @@
 template <typename Engine>
 class StereoEngineProcessor : public VnFxProcessorBase
 {
+    static_assert (EngineContract::check<Engine>());
+    static_assert (EngineContract::hasProcess<Engine, std::tuple<float*, float*, int>>::value,
+                   "an Engine needs process (float* left, float* right, int numSamples)");
+
 public:
+    using EngineType = Engine;
+
     StereoEngineProcessor() { init(); }
 
     void init() final { engine = makeEngine<Engine>(); }

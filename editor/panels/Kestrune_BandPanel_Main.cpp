@@ -2,8 +2,8 @@
 
 #include "core/parameters/ParamDefinitionTable.h"
 #include "core/parameters/ParameterLaws.h"
-#include "editor/NumberText.h"
 #include "editor/panels/SectionTexts.h"
+#include "effects/NumberText.h"
 
 namespace
 {

@@ -2,8 +2,8 @@
 
 #include "core/parameters/ParameterIndex.h"
 #include "core/parameters/ParameterLaws.h"
-#include "editor/NumberText.h"
 #include "editor/panels/SectionTexts.h"
+#include "effects/NumberText.h"
 
 juce::String Kestrune_InOutPanel::CustomSliderInOut::getTextFromValue (double value)
 {

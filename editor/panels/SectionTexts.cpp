@@ -1,6 +1,6 @@
 #include "editor/panels/SectionTexts.h"
 
-#include "editor/NumberText.h"
+#include "effects/NumberText.h"
 
 juce::String SectionTexts::gain (double decibels)
 {

@@ -64,7 +64,7 @@ void EffectSlotPanel::addEffectMenu()
     menuLook.setColour (juce::PopupMenu::highlightedBackgroundColourId, juce::Colour (0xa01a8cff));
 
     for (int type = 0; type <= EffectType::highestValue; ++type)
-        effectMenu.addItem (EffectPanelRow::of (type).menuCaption, type + 1);
+        effectMenu.addItem (EffectListEntry::of (type).menuCaption, type + 1);
 
     effectMenu.setComponentID ("fxmenu");
     effectMenu.setLookAndFeel (&menuLook);

@@ -12,7 +12,7 @@
 #include "lookandfeel/VnCLAF_FxFuncOnOffButton.h"
 
 /** What the band and master slot panels share: the switch, the effect menu with its arrows, five knobs and four
-    function buttons, dressed by the EffectPanelRow of the type that plays. Its component ID names its slot.
+    function buttons, dressed by the EffectListEntry of the type that plays. Its component ID names its slot.
 */
 class EffectSlotPanel : public Kestrune_GuiCommon
 {
@@ -34,7 +34,7 @@ protected:
     EffectSlotPanel (VnParamBase&, SlotAddress, ValueBubble);
 
     int getType() const noexcept { return typeAttachment.getType(); }
-    const EffectPanelRow& getRow() const { return EffectPanelRow::of (getType()); }
+    const EffectListEntry& getRow() const { return EffectListEntry::of (getType()); }
 
     /** Places the shared widgets. The switch and the menu start at these fractions of the width. */
     void layOutControls (float switchX, float menuX);

@@ -1,7 +1,7 @@
 #include "editor/slot/EffectTypeAttachment.h"
 
 #include "core/parameters/ParamDefinitionTable.h"
-#include "editor/slot/EffectPanelRow.h"
+#include "effects/EffectList.h"
 
 EffectTypeAttachment::EffectTypeAttachment (VnParamBase& parameterLayer, SlotAddress address,
                                             std::function<void()> typeChangedCallback)
@@ -40,7 +40,7 @@ void EffectTypeAttachment::choose (int type)
 
 void EffectTypeAttachment::applyDefaults()
 {
-    const auto& row = EffectPanelRow::of (playedType);
+    const auto& row = EffectListEntry::of (playedType);
     defaultsAreDue = false;
 
     for (int control = 0; control < EffectControls::numControls; ++control)

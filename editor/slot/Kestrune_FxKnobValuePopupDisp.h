@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/slot/EffectPanelRow.h"
+#include "effects/EffectList.h"
 
 #include <juce_gui_basics/juce_gui_basics.h>
 
@@ -8,7 +8,7 @@
 class Kestrune_FxKnobValuePopupDisp final : public juce::Slider
 {
 public:
-    void setRole (const EffectPanelRow::Knob& newRole)
+    void setRole (const EffectListEntry::Knob& newRole)
     {
         role = newRole;
         setName (role.caption);
@@ -24,6 +24,6 @@ public:
     }
 
 private:
-    EffectPanelRow::Knob role;
+    EffectListEntry::Knob role;
     bool syncMode = false;
 };

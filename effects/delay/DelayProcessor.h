@@ -2,6 +2,17 @@
 
 #include "effects/EnginePairProcessor.h"
 #include "effects/StereoEngineProcessor.h"
+#include "effects/delay/DelayTime.h"
+
+template <typename Engine, typename = void>
+struct hasDelayTime : std::false_type
+{
+};
+
+template <typename Engine>
+struct hasDelayTime<Engine, std::enable_if_t<std::is_same_v<decltype (Engine::time), DelayTime>>> : std::true_type
+{
+};
 
 /** What the five delays add to the life cycle of their engines: each block begins by taking the host's tempo.
 
@@ -10,6 +21,8 @@
 template <typename Base>
 class DelayProcessor : public Base
 {
+    static_assert (hasDelayTime<typename Base::EngineType>::value, "a delay's Engine needs a DelayTime called time");
+
 public:
     void process (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&, int numSamples) override
     {

@@ -14,6 +14,7 @@ class MTapDelayEngine
 {
 public:
     static constexpr std::size_t numTaps = 4;
+    static constexpr float feedbackSpan = 0.90000004f; // 0.91f - 0.01f: the feedback runs from 0.01 to 0.91
 
     MTapDelayEngine (float sampleRate, DelayMemory&);
 
@@ -26,7 +27,7 @@ public:
 
     void setMode (float x) noexcept;
     void setSpread (bool shouldSpread) noexcept;
-    void setFeedback (float x) noexcept { feedbackRamp.setTargetValue (0.90000004f * x + 0.01f); }
+    void setFeedback (float x) noexcept { feedbackRamp.setTargetValue (feedbackSpan * x + 0.01f); }
     void setDamping (float x) noexcept;
 
     DelayTime time;

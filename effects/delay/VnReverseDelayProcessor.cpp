@@ -15,6 +15,7 @@ constexpr DelayTime::Character timing {
     /* firstDipRampSeconds */ 0.0006, /* dipRampSeconds */ 0.0006,  mapToSegmentSeconds
 };
 constexpr double offsetRampSeconds = 0.0008;
+constexpr float longestStretch = 0.100000024f; // 1.1f - 1.0f: Offset makes the time up to a tenth longer
 constexpr float timeSmootherHz = 0.3f;
 constexpr float shortestSeconds = 0.003f;
 constexpr double lineSeconds = SegmentReverser::longestSeconds + DelayLine::spareSeconds;
@@ -54,7 +55,7 @@ void ReverseDelayEngine::reset() noexcept
 
 void ReverseDelayEngine::setOffset (float x) noexcept
 {
-    offsetRamp.setTargetValue (1.0f + 0.100000024f * (x * x * x));
+    offsetRamp.setTargetValue (1.0f + longestStretch * (x * x * x));
     time.dipFeedback (timing.dipDepth);
 }
 

@@ -15,9 +15,11 @@ public:
     void process (float* samples, const float* phases, int numSamples) noexcept;
 
     void setMod (float x) noexcept { modRamp.setTargetValue (expCurve (x)); }
-    void setFeedback (float x) noexcept { feedbackRamp.setTargetValue (0.2f + 0.77000004f * reverseExpCurve (x)); }
+    void setFeedback (float x) noexcept { feedbackRamp.setTargetValue (0.2f + feedbackSpan * reverseExpCurve (x)); }
 
 private:
+    static constexpr float feedbackSpan = 0.77000004f; // 0.97f - 0.2f: the feedback runs from 0.2 to 0.97
+
     float sampleRate;
     Ramp feedbackRamp, modRamp;
     SweptDelay delay;

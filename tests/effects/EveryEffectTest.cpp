@@ -11,40 +11,22 @@ namespace
 {
 using namespace EffectControls;
 
+/** What the sweep reads of an effect's row in the list, which the editor reads too. */
 struct Traits
 {
-    int numKnobs;
-    std::vector<int> buttons = {};
-    bool isDelay = false;
-};
+    explicit Traits (const EffectListEntry& entry) : row (entry) {}
 
-/** Indexed by EffectType. */
-const std::array<Traits, EffectType::count> traitsOfType { {
-    { 0 },                             // None
-    { 5, { button1 }, true },          // Delay
-    { 5, { button1, button2 }, true }, // EnvDelay
-    { 5, { button1, button4 }, true }, // PingPong
-    { 4 },                             // Reverb
-    { 5, { button1 } },                // Chorus
-    { 5, { button1 } },                // Flanger
-    { 5, { button1 } },                // Phaser
-    { 5, { button1 } },                // Comb Filter
-    { 5, { button1 } },                // Tremolo/Pan
-    { 5 },                             // Random Pan
-    { 4, { button1 } },                // RingMod
-    { 5, { button1 } },                // Formant
-    { 5 },                             // Freq Shifter
-    { 4, { button1, button2 } },       // Pitch Shifter
-    { 5, { button1, button2 } },       // Clipper
-    { 5, { button1 } },                // Lofi
-    { 5 },                             // OverDrive
-    { 5 },                             // Compressor
-    { 4, { button2, button3 } },       // EnvShaper
-    { 5 },                             // Gate
-    { 4 },                             // HPLP
-    { 5, { button1 }, true },          // Reverse Delay
-    { 5, { button1, button4 }, true }, // M-Tap Delay
-} };
+    bool isShown (int control) const
+    {
+        return control < numKnobs ? row.knobs[(size_t) control].isShown()
+                                  : row.buttons[(size_t) (control - button1)].isShown();
+    }
+
+    /** The delays are the effects that follow the tempo. */
+    bool isDelay() const { return std::string_view (row.buttons[0].caption) == "Sync"; }
+
+    const EffectListEntry& row;
+};
 
 ControlValues allControls (float knobs, float buttons)
 {
@@ -81,7 +63,7 @@ struct EveryEffect : testing::TestWithParam<int>
         return { std::move (effect), controls, sampleRate, blockSize };
     }
 
-    const Traits& traits = traitsOfType[(size_t) GetParam()];
+    const Traits traits { effectList[(size_t) GetParam()] };
 };
 
 TEST_P (EveryEffect, StaysBoundedAndOffTheHeapAtExtremeRatesBlocksAndKnobs)
@@ -138,8 +120,7 @@ TEST_P (EveryEffect, AnswersToEveryControlThatItShowsAndToNoOther)
         const auto change = std::max (largestDifference (output.left, reference.left),
                                       largestDifference (output.right, reference.right));
 
-        if (juce::isPositiveAndBelow (control, traits.numKnobs)
-            || std::count (traits.buttons.begin(), traits.buttons.end(), control) > 0)
+        if (juce::isPositiveAndBelow (control, numControls) && traits.isShown (control))
             EXPECT_GT (change, 0.002f) << "control " << control << " is dead";
         else
             EXPECT_EQ (change, 0.0f) << "control " << control << " is hidden";
@@ -174,7 +155,7 @@ TEST_P (EveryEffect, SettlesOnTheSameSoundWhetherValuesOrPreparationComeFirst)
             rig.settle (6.0);
             auto output = rig.render (input);
 
-            if (traits.isDelay)
+            if (traits.isDelay())
             {
                 juce::FloatVectorOperations::subtract (output.left.data(), input.left.data(), input.left.size());
                 juce::FloatVectorOperations::subtract (output.right.data(), input.right.data(), input.right.size());
@@ -217,7 +198,7 @@ TEST_P (EveryEffect, ComesBackFromAResetWithoutItsOldEchoes)
         return std::max (peak (output.left), peak (output.right));
     };
 
-    if (traits.isDelay)
+    if (traits.isDelay())
     {
         EXPECT_GT (whatRemains (false), 0.02f);
         EXPECT_LT (whatRemains (true), 1.0e-5f);

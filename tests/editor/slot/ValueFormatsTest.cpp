@@ -1,4 +1,4 @@
-#include "editor/NumberText.h"
+#include "effects/NumberText.h"
 #include "tests/editor/slot/SlotPanelFixture.h"
 
 namespace
@@ -19,38 +19,38 @@ struct KnobValueTexts : SlotPanelFixture
 TEST_F (KnobValueTexts, EveryEffectShowsItsUnitsAtTheMiddle)
 {
     // The middle of a logarithmic range is the root of the product of its ends.
-    constexpr std::array<const char*, EffectType::count + 1> expected {
-        "||||",
-        "173 ms|50 %|50 %|Center|50",
-        "173 ms|50 %|50 %|Center|50",
-        "173 ms|50 %|50 %|1224.74 Hz|50",
-        "22.38 ms|50|50 %|50 %|",
-        "0.335 Hz|50 %|50 %|+6.00 dB|50 : 50",
-        "0.707 Hz|50 %|50 %|+6.00 dB|50 : 50",
-        "1 Hz|50 %|50 %|+6.00 dB|50 : 50",
-        "1 Hz|50 %|9 ms|50 %|50 : 50",
-        "1.095 Hz|50 %|50 : 50|+6.00 dB|50 : 50",
-        "1.414 Hz|55 %|50 %|+6.00 dB|50 : 50",
-        "141.421 Hz|50 : 50|+6.00 dB|50 : 50|",
-        "0.632 Hz|50 %|a a a|+6.00 dB|50 : 50",
-        "44.721 Hz|50 %|50 %|+6.00 dB|50 : 50",
-        "44.721 Hz|50 %|+6.00 dB|50 : 50|",
-        "-5.2 dB|50 %|50 %|+6.00 dB|50 : 50",
-        "0.707 Hz|50 %|50 %|50 %|50 : 50",
-        "50 %|50|50 %|50 : 50|50",
-        "-27 dB|1 : 10|17 ms|70 ms|+6.00 dB",
-        "50 %|50 %|+6.00 dB|50 : 50|",
-        "-27 dB|50 ms|122 ms|+6.00 dB|50 : 50",
-        "50|50|+6.00 dB|50|",
-        "173 ms|50 %|50 %|50 %|50",
-        "173 ms|x x o o|50 %|50 %|50",
-        "||||",
+    const std::pair<int, const char*> expected[] {
+        { EffectType::none, "||||" },
+        { EffectType::delay, "173 ms|50 %|50 %|Center|50" },
+        { EffectType::envDelay, "173 ms|50 %|50 %|Center|50" },
+        { EffectType::pingPong, "173 ms|50 %|50 %|1224.74 Hz|50" },
+        { EffectType::reverb, "22.38 ms|50|50 %|50 %|" },
+        { EffectType::chorus, "0.335 Hz|50 %|50 %|+6.00 dB|50 : 50" },
+        { EffectType::flanger, "0.707 Hz|50 %|50 %|+6.00 dB|50 : 50" },
+        { EffectType::phaser, "1 Hz|50 %|50 %|+6.00 dB|50 : 50" },
+        { EffectType::combFilter, "1 Hz|50 %|9 ms|50 %|50 : 50" },
+        { EffectType::tremoloPan, "1.095 Hz|50 %|50 : 50|+6.00 dB|50 : 50" },
+        { EffectType::randomPan, "1.414 Hz|55 %|50 %|+6.00 dB|50 : 50" },
+        { EffectType::ringMod, "141.421 Hz|50 : 50|+6.00 dB|50 : 50|" },
+        { EffectType::formant, "0.632 Hz|50 %|a a a|+6.00 dB|50 : 50" },
+        { EffectType::freqShifter, "44.721 Hz|50 %|50 %|+6.00 dB|50 : 50" },
+        { EffectType::pitchShifter, "44.721 Hz|50 %|+6.00 dB|50 : 50|" },
+        { EffectType::clipper, "-5.2 dB|50 %|50 %|+6.00 dB|50 : 50" },
+        { EffectType::lofi, "0.707 Hz|50 %|50 %|50 %|50 : 50" },
+        { EffectType::overDrive, "50 %|50|50 %|50 : 50|50" },
+        { EffectType::compressor, "-27 dB|1 : 10|17 ms|70 ms|+6.00 dB" },
+        { EffectType::envShaper, "50 %|50 %|+6.00 dB|50 : 50|" },
+        { EffectType::gate, "-27 dB|50 ms|122 ms|+6.00 dB|50 : 50" },
+        { EffectType::hplp, "50|50|+6.00 dB|50|" },
+        { EffectType::reverseDelay, "173 ms|50 %|50 %|50 %|50" },
+        { EffectType::multiTapDelay, "173 ms|x x o o|50 %|50 %|50" },
+        { EffectType::count, "||||" },
     };
 
-    for (size_t type = 0; type < expected.size(); ++type)
+    for (const auto& [type, texts] : expected)
     {
-        choose ((int) type);
-        EXPECT_EQ (textsAt (0.5), expected[type]) << type;
+        choose (type);
+        EXPECT_EQ (textsAt (0.5), texts) << type;
     }
 }
 

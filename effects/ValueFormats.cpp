@@ -1,6 +1,6 @@
-#include "editor/slot/ValueFormats.h"
+#include "effects/ValueFormats.h"
 
-#include "editor/NumberText.h"
+#include "effects/NumberText.h"
 
 #include <sstream>
 
