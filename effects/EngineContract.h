@@ -14,35 +14,25 @@ template <typename Engine>
 constexpr bool isBuiltFromRate =
     std::is_constructible_v<Engine, float> || std::is_constructible_v<Engine, float, DelayMemory&>;
 
-template <typename Engine, typename = void>
-struct hasSetSampleRate : std::false_type
+/** True where Call<Engine> names a valid call. */
+template <template <typename> typename Call, typename Engine, typename = void>
+struct canCall : std::false_type
+{
+};
+
+template <template <typename> typename Call, typename Engine>
+struct canCall<Call, Engine, std::void_t<Call<Engine>>> : std::true_type
 {
 };
 
 template <typename Engine>
-struct hasSetSampleRate<Engine, std::void_t<decltype (std::declval<Engine&>().setSampleRate (0.0f))>> : std::true_type
-{
-};
-
-template <typename Engine, typename = void>
-struct hasGrowBuffers : std::false_type
-{
-};
+using SetSampleRateCall = decltype (std::declval<Engine&>().setSampleRate (0.0f));
 
 template <typename Engine>
-struct hasGrowBuffers<Engine, std::void_t<decltype (std::declval<Engine&>().growBuffers (0))>> : std::true_type
-{
-};
-
-template <typename Engine, typename = void>
-struct hasReset : std::false_type
-{
-};
+using GrowBuffersCall = decltype (std::declval<Engine&>().growBuffers (0));
 
 template <typename Engine>
-struct hasReset<Engine, std::void_t<decltype (std::declval<Engine&>().reset())>> : std::true_type
-{
-};
+using ResetCall = decltype (std::declval<Engine&>().reset());
 
 /** process (samples, numSamples, ...) for a channel, or process (left, right, numSamples) for both. */
 template <typename Engine, typename Arguments, typename = void>
@@ -62,9 +52,9 @@ template <typename Engine>
 constexpr bool check()
 {
     static_assert (isBuiltFromRate<Engine>, "an Engine is built from a sample rate (float), and a DelayMemory&");
-    static_assert (hasSetSampleRate<Engine>::value, "an Engine needs setSampleRate (float)");
-    static_assert (hasGrowBuffers<Engine>::value, "an Engine needs growBuffers (int numSamples)");
-    static_assert (hasReset<Engine>::value, "an Engine needs reset()");
+    static_assert (canCall<SetSampleRateCall, Engine>::value, "an Engine needs setSampleRate (float)");
+    static_assert (canCall<GrowBuffersCall, Engine>::value, "an Engine needs growBuffers (int numSamples)");
+    static_assert (canCall<ResetCall, Engine>::value, "an Engine needs reset()");
     return true;
 }
 } // namespace EngineContract

@@ -32,8 +32,7 @@ void Kestrune_FxSlotProcessor::prepareToPlay (double newSampleRate, int samplesP
             largestSize = std::max (largestSize, effect->getDelayMemorySize (rate));
 
         delayStoreRate = 0.0f;
-        delayStore = {}; // gives the old pages back before it asks for new ones
-        delayStore = ZeroPages (largestSize);
+        delayStore.renew (largestSize);
         delayStoreRate = rate;
     }
 

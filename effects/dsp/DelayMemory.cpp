@@ -41,10 +41,7 @@ int DelayMemory::sizeAt (float sampleRate) const noexcept
 void DelayMemory::layOut (float sampleRate)
 {
     if (samples == &ownPages)
-    {
-        ownPages = {}; // gives the old pages back first
-        ownPages = ZeroPages (sizeAt (sampleRate));
-    }
+        ownPages.renew (sizeAt (sampleRate));
 
     int offset = 0;
 

@@ -18,6 +18,15 @@ public:
 
     float* data() const noexcept { return samples.get(); }
 
+    /** Gives the pages back before it asks for new ones, so that the old and the new never take address space at
+        once. Throws as the constructor does, and then holds none.
+    */
+    void renew (int numSamples)
+    {
+        *this = {};
+        *this = ZeroPages (numSamples);
+    }
+
 private:
     struct Release
     {
