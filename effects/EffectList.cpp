@@ -41,6 +41,7 @@ std::array<EffectListEntry, EffectType::count> createList()
 {
     using namespace ValueFormats;
     using juce::Colour;
+    using Kind = EffectListEntry::Kind;
 
     const EffectListEntry::Knob delayTime { "Time", 0.5f, formatLogTimeMs (0.03, 1.0), formatNoteDivision };
     const EffectListEntry::Knob echoLevel { "Lev", 0.5f, formatPlainPercent };
@@ -57,7 +58,7 @@ std::array<EffectListEntry, EffectType::count> createList()
               { "HiDamp", 0.0f, formatPercent },
               { "Pan", 0.5f, formatPan },
               echoLevel } },
-          { { { 1, "Sync" } } } },
+          { { { 1, "Sync" } } }, Kind::delay },
 
         { "EnvDelay", "EnvDelay", Colour (0xffbadcad), create<VnEnvDelayProcessor>,
           { { delayTime,
@@ -65,7 +66,7 @@ std::array<EffectListEntry, EffectType::count> createList()
               { "FB", 0.5f, formatPercent },
               { "Pan", 0.5f, formatPan },
               echoLevel } },
-          { { { 1, "Sync" }, { 2 } } } },
+          { { { 1, "Sync" }, { 2 } } }, Kind::delay },
 
         { "PingPong", "PingPong", Colour (0xff808000), create<VnPingPongDelayProcessor>,
           { { delayTime,
@@ -73,7 +74,7 @@ std::array<EffectListEntry, EffectType::count> createList()
               { "FB", 0.5f, formatPercent },
               { "BP", 0.5f, formatBandpassHz (300.0, 5000.0) },
               echoLevel } },
-          { { { 1, "Sync" }, hidden, hidden, { 4, "pingpong" } } } },
+          { { { 1, "Sync" }, hidden, hidden, { 4, "pingpong" } } }, Kind::delay },
 
         { "Reverb", "Reverb", Colour (0xffb3ffff), create<VnReverbProcessor>,
           { { { "Pre", 0.3f, formatPreDelayMs },
@@ -213,7 +214,7 @@ std::array<EffectListEntry, EffectType::count> createList()
               { "HiDamp", 0.0f, formatPercent },
               { "Offset", 0.0f, formatPercent },
               echoLevel } },
-          { { { 1, "Sync" } } } },
+          { { { 1, "Sync" } } }, Kind::delay },
 
         { "M-Tap Delay", "M-Tap", Colour (0xffa5c9c1), create<VnMTapDelayProcessor>,
           { { delayTime,
@@ -221,7 +222,7 @@ std::array<EffectListEntry, EffectType::count> createList()
               { "FB", 0.5f, formatPercent },
               { "HiDamp", 0.0f, formatPercent },
               echoLevel } },
-          { { { 1, "Sync" }, hidden, hidden, { 2, "mtap" } } } },
+          { { { 1, "Sync" }, hidden, hidden, { 2, "mtap" } } }, Kind::delay },
     } };
     // clang-format on
 }

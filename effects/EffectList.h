@@ -65,6 +65,12 @@ struct EffectListEntry
         bool isOnByDefault = false;
     };
 
+    enum class Kind
+    {
+        other,
+        delay // follows the tempo, and keeps seconds of sound in its slot's store
+    };
+
     /** The row for any value of a type parameter, the spare ones included. */
     static const EffectListEntry& of (int type);
 
@@ -80,6 +86,7 @@ struct EffectListEntry
     std::unique_ptr<VnFxProcessorBase> (*create)() = nullptr;
     std::array<Knob, EffectControls::numKnobs> knobs {};
     std::array<Button, EffectControls::numButtons> buttons {};
+    Kind kind = Kind::other;
 };
 
 /** Indexed by EffectType. Adding an effect means adding its row here. */

@@ -51,7 +51,8 @@ struct hasProcess<Engine, std::tuple<Arguments...>,
 template <typename Engine>
 constexpr bool check()
 {
-    static_assert (isBuiltFromRate<Engine>, "an Engine is built from a sample rate (float), and a DelayMemory&");
+    static_assert (isBuiltFromRate<Engine>,
+                   "an Engine is built from a sample rate (float), or from a sample rate and a DelayMemory&");
     static_assert (canCall<SetSampleRateCall, Engine>::value, "an Engine needs setSampleRate (float)");
     static_assert (canCall<GrowBuffersCall, Engine>::value, "an Engine needs growBuffers (int numSamples)");
     static_assert (canCall<ResetCall, Engine>::value, "an Engine needs reset()");

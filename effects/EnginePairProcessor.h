@@ -44,7 +44,6 @@ protected:
     template <typename... Extra>
     void processEngines (juce::AudioBuffer<float>& buffer, int numSamples, Extra... extra)
     {
-        makeRoomFor (numSamples);
         engineLeft->process (buffer.getWritePointer (0), numSamples, extra...);
         engineRight->process (buffer.getWritePointer (1), numSamples, extra...);
     }

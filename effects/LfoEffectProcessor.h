@@ -34,7 +34,6 @@ class LfoEffectProcessor : public EnginePairProcessor<Engine>
 public:
     void process (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&, int numSamples) override
     {
-        this->makeRoomFor (numSamples);
         const bool inStereo = stereo;
 
         if (inStereo)

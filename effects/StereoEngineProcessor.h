@@ -38,7 +38,6 @@ protected:
 
     void processEngines (juce::AudioBuffer<float>& buffer, int numSamples)
     {
-        makeRoomFor (numSamples);
         engine->process (buffer.getWritePointer (0), buffer.getWritePointer (1), numSamples);
     }
 

@@ -2,35 +2,36 @@
 
 void VnFxProcessorBase::prepareToPlay (double newSampleRate, int samplesPerBlock)
 {
-    // Some hosts prepare with a rate of 0 while they have no audio device.
-    const auto rateChanges = newSampleRate > 0.0 && (double) sampleRate != newSampleRate;
-    const auto rate = rateChanges ? (float) newSampleRate : sampleRate;
+    prepare ({ newSampleRate > 0.0 ? (float) newSampleRate : sampleRate, samplesPerBlock });
+}
 
-    if (rateChanges || ! isDelayMemoryLaidOut)
+void VnFxProcessorBase::prepare (const Preparation& preparation)
+{
+    const auto rate = preparation.sampleRate;
+
+    // What an effect wrote into a store that has been renewed is gone, so its lines start again as at a new rate.
+    const auto storeLost = preparation.isDelayStoreRenewed && laidOutRate != 0.0f;
+
+    if (rate != laidOutRate || preparation.isDelayStoreRenewed)
     {
-        isDelayMemoryLaidOut = false;
+        laidOutRate = 0.0f;
         delayMemory.layOut (rate);
-        isDelayMemoryLaidOut = true;
+        laidOutRate = rate;
     }
 
-    if (rateChanges)
+    if (rate != sampleRate || storeLost || ! isRateHandedOut)
     {
-        // Until every DSP object has taken the new rate, each call hands it out again.
-        const auto previousRate = std::exchange (sampleRate, rate);
-
-        try
-        {
-            sampleRateChanged();
-        }
-        catch (...)
-        {
-            sampleRate = previousRate;
-            throw;
-        }
+        sampleRate = rate;
+        isRateHandedOut = false;
+        sampleRateChanged();
+        isRateHandedOut = true;
     }
 
-    if (std::exchange (largestBlock, samplesPerBlock) != samplesPerBlock)
-        growBuffers (samplesPerBlock);
+    if (preparation.blockSize != largestBlock)
+    {
+        growBuffers (preparation.blockSize);
+        largestBlock = preparation.blockSize;
+    }
 
-    setRateAndBufferSizeDetails (sampleRate, samplesPerBlock);
+    setRateAndBufferSizeDetails (sampleRate, preparation.blockSize);
 }

@@ -4,11 +4,26 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+/** What a stage hands down to the stages and effects below it. The host's rate is turned into a float once, by the
+    stage that the host prepares, so that every stage below judges a change of rate alike.
+*/
+struct Preparation
+{
+    float sampleRate;
+    int blockSize;
+
+    /** The slot has made its effects' shared store anew, so whatever lies in it is gone. */
+    bool isDelayStoreRenewed = false;
+};
+
 /** The base of every effect and of every stage of the signal chain.
 
     No host ever sees these processors: their owner calls them directly. process() and reset() run on the audio
-    thread and prepareToPlay() between blocks, while setParameter() and parameterChanged() run on whichever thread
+    thread and prepare() between blocks, while setParameter() and parameterChanged() run on whichever thread
     changed the parameter. Those two take no lock, so they only store control values, ramp targets and atomic flags.
+
+    process() is called only once a preparation has succeeded, and for no more samples than the last one announced:
+    the engine prepares every stage again before a longer block.
 */
 class VnFxProcessorBase : public juce::AudioProcessor
 {
@@ -27,16 +42,22 @@ public:
     /** An effect's control input: indices 0 to 4 are its knobs and 5 to 8 its buttons, each from 0 to 1. */
     void setParameter (int /*index*/, float /*value*/) override {}
 
-    /** Lays out the delay memory on the first call and at each new rate, then prepares the DSP objects. A delay
-        memory of the effect's own may throw std::bad_alloc; then the next call prepares everything again.
+    /** Prepares this stage and everything below it. A rate of 0, which some hosts send while they have no audio
+        device, keeps the current rate.
     */
     void prepareToPlay (double newSampleRate, int samplesPerBlock) override;
+
+    /** Lays out the delay memory on the first call, at each new rate and in a renewed store, then hands a new rate to
+        the DSP objects and grows the work buffers. Memory of the stage's own may throw std::bad_alloc: then whatever
+        did not succeed is recorded as not done, and the next call does it again.
+    */
+    virtual void prepare (const Preparation&);
 
     /** The samples that the effect's delay lines and buffers take at a rate. */
     int getDelayMemorySize (float rate) const noexcept { return delayMemory.sizeAt (rate); }
 
     /** Lets the effect keep its delay lines in a store that its slot shares among its effects. The store must hold
-        getDelayMemorySize() samples by the time prepareToPlay() is called.
+        getDelayMemorySize() samples by the time prepare() is called.
     */
     void shareDelayStore (const ZeroPages& store) noexcept { delayMemory.shareStore (store); }
 
@@ -58,21 +79,14 @@ public:
     void setStateInformation (const void*, int) final {}
 
 protected:
-    /** Called by prepareToPlay() when sampleRate has taken a new value. */
+    /** Called by prepare() when sampleRate has taken a new value, and again after it has once thrown. */
     virtual void sampleRateChanged() {}
 
-    /** Makes the work buffers hold a newly announced block size, or a block that exceeds it. */
+    /** Makes the work buffers hold a newly announced block size. */
     virtual void growBuffers (int /*numSamples*/) {}
 
-    /** Hosts may send a longer block than they announced, so process() begins with this. */
-    void makeRoomFor (int numSamples)
-    {
-        if (numSamples > largestBlock)
-        {
-            growBuffers (numSamples);
-            largestBlock = numSamples;
-        }
-    }
+    /** The block size of the last preparation: process() takes no more samples. */
+    int getLargestBlock() const noexcept { return largestBlock; }
 
     /** True on the first call only, which is when a stage hands the host's play head on. */
     bool isFirstBlock() noexcept { return ! std::exchange (firstBlockDone, true); }
@@ -91,7 +105,8 @@ protected:
 
 private:
     DelayMemory delayMemory;
-    bool isDelayMemoryLaidOut = false;
+    float laidOutRate = 0.0f;    // 0 while the delay memory is not laid out
+    bool isRateHandedOut = true; // false while a DSP object may still hold another rate than sampleRate
     int largestBlock = 0;
     bool firstBlockDone = false;
 };

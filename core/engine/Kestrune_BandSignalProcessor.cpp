@@ -15,12 +15,12 @@ void Kestrune_BandSignalProcessor::init()
         slots[(size_t) slot] = std::make_unique<Kestrune_FxSlotProcessor> (SlotAddress { bandIndex, slot });
 }
 
-void Kestrune_BandSignalProcessor::prepareToPlay (double newSampleRate, int samplesPerBlock)
+void Kestrune_BandSignalProcessor::prepare (const Preparation& preparation)
 {
-    VnFxProcessorBase::prepareToPlay (newSampleRate, samplesPerBlock);
+    VnFxProcessorBase::prepare (preparation);
 
     for (auto& slot : slots)
-        slot->prepareToPlay (newSampleRate, samplesPerBlock);
+        slot->prepare (preparation);
 }
 
 void Kestrune_BandSignalProcessor::sampleRateChanged()

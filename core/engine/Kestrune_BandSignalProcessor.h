@@ -13,7 +13,7 @@ public:
     explicit Kestrune_BandSignalProcessor (int band) : bandIndex (band) { init(); }
 
     void init() override;
-    void prepareToPlay (double newSampleRate, int samplesPerBlock) override;
+    void prepare (const Preparation&) override;
     void process (juce::AudioBuffer<float>&, juce::MidiBuffer&, int numSamples) override;
     void parameterChanged (int parameterIndex, float value) override;
 

@@ -42,13 +42,36 @@ void Kestrune_EngineMain::prepareToPlay (double newSampleRate, int samplesPerBlo
     try
     {
         VnFxProcessorBase::prepareToPlay (newSampleRate, samplesPerBlock);
-        forEachStage ([=] (VnFxProcessorBase& stage) { stage.prepareToPlay (newSampleRate, samplesPerBlock); });
         isPrepared = true;
     }
     catch (const std::bad_alloc&)
     {
-        // A host could not take an exception. What has been prepared stays, and the rest is tried again next time.
+        // A host could not take an exception. Each stage has recorded only what it completed, and the next call
+        // does the rest.
     }
+}
+
+void Kestrune_EngineMain::prepare (const Preparation& preparation)
+{
+    VnFxProcessorBase::prepare (preparation);
+    forEachStage ([&] (VnFxProcessorBase& stage) { stage.prepare (preparation); });
+}
+
+bool Kestrune_EngineMain::makeRoomFor (int numSamples) noexcept
+{
+    if (isPrepared && numSamples > getLargestBlock())
+    {
+        try
+        {
+            prepare ({ sampleRate, numSamples });
+        }
+        catch (const std::bad_alloc&)
+        {
+            isPrepared = false;
+        }
+    }
+
+    return isPrepared;
 }
 
 void Kestrune_EngineMain::sampleRateChanged()
@@ -109,22 +132,14 @@ void Kestrune_EngineMain::setMasterParameter (int parameterIndex, float value)
 //==============================================================================
 void Kestrune_EngineMain::process (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi, int numSamples)
 {
-    try
-    {
-        if (isPrepared)
-            makeRoomFor (numSamples);
-    }
-    catch (const std::bad_alloc&)
-    {
-        isPrepared = false; // for a block longer than announced, until the next preparation
-    }
+    const auto canPlay = makeRoomFor (numSamples);
 
     if (isFirstBlock())
         forEachStage ([this] (VnFxProcessorBase& stage) { stage.setPlayHead (getPlayHead()); });
 
     const auto isMetered = meters.countBlock();
 
-    if (masterBypass || ! isPrepared)
+    if (masterBypass || ! canPlay)
     {
         meters.silenceBands();
     }

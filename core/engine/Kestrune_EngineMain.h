@@ -23,6 +23,11 @@ public:
 
     /** Throws nothing. If the memory runs out, the chain passes its input through until a later call succeeds. */
     void prepareToPlay (double newSampleRate, int samplesPerBlock) override;
+    void prepare (const Preparation&) override;
+
+    /** A block longer than the last preparation announced first prepares every stage for it. If that finds no
+        memory, the block and the ones after it pass through until the next preparation.
+    */
     void process (juce::AudioBuffer<float>&, juce::MidiBuffer&, int numSamples) override;
 
     /** Takes every parameter change, with the value in the parameter's own range, and passes it to every stage. */
@@ -44,6 +49,7 @@ private:
 
     void sampleRateChanged() override;
     void growBuffers (int numSamples) override;
+    bool makeRoomFor (int numSamples) noexcept;
 
     template <typename Function>
     void forEachStage (Function&&);

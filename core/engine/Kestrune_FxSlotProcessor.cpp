@@ -4,10 +4,7 @@
 
 namespace
 {
-constexpr std::uint32_t bitOf (int type) noexcept
-{
-    return 1u << type;
-}
+constexpr auto bitOf = SlotTypeChoice::bitOf;
 } // namespace
 
 void Kestrune_FxSlotProcessor::init()
@@ -21,10 +18,15 @@ void Kestrune_FxSlotProcessor::init()
     forgetSentControls();
 }
 
-void Kestrune_FxSlotProcessor::prepareToPlay (double newSampleRate, int samplesPerBlock)
+void Kestrune_FxSlotProcessor::prepare (const Preparation& preparation)
 {
+    VnFxProcessorBase::prepare (preparation);
+
     // The effects' lines are empty after a new rate. At the same rate they keep what they hold.
-    if (const auto rate = newSampleRate > 0.0 ? (float) newSampleRate : sampleRate; rate != delayStoreRate)
+    const auto rate = preparation.sampleRate;
+    const auto isStoreRenewed = rate != delayStoreRate;
+
+    if (isStoreRenewed)
     {
         int largestSize = 0;
 
@@ -36,10 +38,8 @@ void Kestrune_FxSlotProcessor::prepareToPlay (double newSampleRate, int samplesP
         delayStoreRate = rate;
     }
 
-    VnFxProcessorBase::prepareToPlay (newSampleRate, samplesPerBlock);
-
     for (auto& effect : effects)
-        effect->prepareToPlay (newSampleRate, samplesPerBlock);
+        effect->prepare ({ rate, preparation.blockSize, isStoreRenewed });
 }
 
 void Kestrune_FxSlotProcessor::parameterChanged (int parameterIndex, float value)
@@ -57,18 +57,16 @@ void Kestrune_FxSlotProcessor::parameterChanged (int parameterIndex, float value
 void Kestrune_FxSlotProcessor::setControl (int control, float value)
 {
     sentControls[(size_t) control] = value;
-    effectOfType (currentType).setParameter (control, value);
+    effectOfType (typeChoice.getType()).setParameter (control, value);
 }
 
 void Kestrune_FxSlotProcessor::setType (int newType)
 {
-    if (newType == currentType)
+    if (newType == typeChoice.getType())
         return;
 
     forgetSentControls();
-
-    // The type changes first, so a block that finds the bit set cannot go on to play the effect that it has cleared.
-    resetPending |= bitOf (currentType.exchange (newType));
+    typeChoice.choose (newType);
 }
 
 void Kestrune_FxSlotProcessor::forgetSentControls() noexcept
@@ -83,24 +81,26 @@ void Kestrune_FxSlotProcessor::process (juce::AudioBuffer<float>& buffer, juce::
         for (auto& effect : effects)
             effect->setPlayHead (getPlayHead());
 
-    if (resetPending != 0)
-        resetEffects (resetPending.exchange (0));
+    const auto choice = typeChoice.takeForBlock();
+
+    if (choice.leftTypes != 0)
+        resetEffects (choice);
 
     if (! bypassed)
-        effectOfType (currentType).process (buffer, midi, numSamples);
+        effectOfType (choice.type).process (buffer, midi, numSamples);
 }
 
-void Kestrune_FxSlotProcessor::resetEffects (std::uint32_t typeMask)
+void Kestrune_FxSlotProcessor::resetEffects (SlotTypeChoice::Snapshot choice)
 {
     for (int type = 0; type < EffectType::count; ++type)
-        if ((typeMask & bitOf (type)) != 0)
+        if ((choice.leftTypes & bitOf (type)) != 0)
             effectOfType (type).reset();
 
     // An effect that was left and chosen again has just lost its new controls to the reset.
-    if (const int chosenType = currentType; (typeMask & bitOf (chosenType)) != 0)
+    if ((choice.leftTypes & bitOf (choice.type)) != 0)
         for (int control = 0; control < EffectControls::numControls; ++control)
             if (const float value = sentControls[(size_t) control]; value != notSent)
-                effectOfType (chosenType).setParameter (control, value);
+                effectOfType (choice.type).setParameter (control, value);
 }
 
 VnFxProcessorBase& Kestrune_FxSlotProcessor::effectOfType (int type) noexcept

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/engine/SlotTypeChoice.h"
 #include "core/parameters/ParameterIndex.h"
 #include "effects/EffectList.h"
 
@@ -15,7 +16,9 @@ public:
     explicit Kestrune_FxSlotProcessor (SlotAddress slotAddress) : address (slotAddress) { init(); }
 
     void init() override;
-    void prepareToPlay (double newSampleRate, int samplesPerBlock) override;
+
+    /** The slot alone decides whether its store is made anew at a rate, and tells its effects. */
+    void prepare (const Preparation&) override;
     void process (juce::AudioBuffer<float>&, juce::MidiBuffer&, int numSamples) override;
     void parameterChanged (int parameterIndex, float value) override;
 
@@ -25,18 +28,15 @@ private:
     void setControl (int control, float value);
     void setType (int newType);
     void forgetSentControls() noexcept;
-    void resetEffects (std::uint32_t typeMask);
+    void resetEffects (SlotTypeChoice::Snapshot);
     VnFxProcessorBase& effectOfType (int type) noexcept;
 
     const SlotAddress address;
     std::array<std::unique_ptr<VnFxProcessorBase>, EffectType::count> effects;
     ZeroPages delayStore;
     float delayStoreRate = 0.0f; // 0 while the store is not made
-    std::atomic<int> currentType { EffectType::none };
+    SlotTypeChoice typeChoice;
     std::atomic<bool> bypassed { false };
-
-    /** One bit for each effect that has been left since the last block. */
-    std::atomic<std::uint32_t> resetPending { 0 };
 
     /** What the chosen effect has been sent since it was chosen. */
     std::array<std::atomic<float>, EffectControls::numControls> sentControls;

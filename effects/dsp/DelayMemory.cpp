@@ -1,6 +1,8 @@
 #include "effects/dsp/DelayMemory.h"
 
+#include <algorithm>
 #include <cmath>
+#include <new>
 
 DelayMemory::Part::Part (DelayMemory& owner, double lengthSeconds, bool withOneSpare)
     : memory (owner), seconds (lengthSeconds), hasSpare (withOneSpare)
@@ -12,6 +14,12 @@ DelayMemory::Part::Part (double lengthSeconds, bool withOneSpare)
     : ownMemory (std::make_unique<DelayMemory>()), memory (*ownMemory), seconds (lengthSeconds), hasSpare (withOneSpare)
 {
     memory.parts.push_back (this);
+}
+
+DelayMemory::Part::~Part()
+{
+    auto& list = memory.parts;
+    list.erase (std::remove (list.begin(), list.end(), this), list.end());
 }
 
 void DelayMemory::Part::layOutAlone (float sampleRate)
@@ -40,8 +48,15 @@ int DelayMemory::sizeAt (float sampleRate) const noexcept
 
 void DelayMemory::layOut (float sampleRate)
 {
+    const auto numSamples = sizeAt (sampleRate);
+
     if (samples == &ownPages)
-        ownPages.renew (sizeAt (sampleRate));
+        ownPages.renew (numSamples);
+    else if (samples->size() < numSamples)
+    {
+        jassertfalse; // the slot sizes its store for the largest of its effects
+        throw std::bad_alloc();
+    }
 
     int offset = 0;
 

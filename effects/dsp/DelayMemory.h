@@ -24,6 +24,7 @@ public:
     public:
         Part (DelayMemory& owner, double lengthSeconds, bool withOneSpare = false);
         explicit Part (double lengthSeconds, bool withOneSpare = false);
+        ~Part();
 
         /** A part in its effect's memory waits for the effect to lay it out; one of its own is laid out here. */
         void layOutAlone (float sampleRate);
@@ -49,8 +50,9 @@ public:
     /** How many samples the parts take together at a rate. */
     int sizeAt (float sampleRate) const noexcept;
 
-    /** Places the parts for a rate. Pages of its own are made anew, empty, and may throw std::bad_alloc; a shared
-        store must already hold sizeAt (sampleRate) samples.
+    /** Places the parts for a rate. Pages of its own are made anew, empty, and may throw std::bad_alloc. A shared
+        store must already hold sizeAt (sampleRate) samples; one that does not is refused in the same way, and the
+        parts stay where they were.
     */
     void layOut (float sampleRate);
 

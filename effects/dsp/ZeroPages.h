@@ -17,6 +17,10 @@ public:
     explicit ZeroPages (int numSamples);
 
     float* data() const noexcept { return samples.get(); }
+    int size() const noexcept
+    {
+        return samples == nullptr ? 0 : (int) (samples.get_deleter().numBytes / sizeof (float));
+    }
 
     /** Gives the pages back before it asks for new ones, so that the old and the new never take address space at
         once. Throws as the constructor does, and then holds none.

@@ -83,7 +83,6 @@ void VnRingModProcessor::setParameter (int index, float value)
 
 void VnRingModProcessor::process (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&, int numSamples)
 {
-    makeRoomFor (numSamples);
     const bool inStereo = stereo;
 
     carrier.render (scratch[0], inStereo ? scratch[1] : nullptr, numSamples);

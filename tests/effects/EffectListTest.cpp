@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace
 {
 /** A row as the editor's tables give it: one of each kind, written out apart from the list. */
@@ -118,5 +120,15 @@ TEST (EffectList, ShortensSixNamesInTheSlotsMenu)
         const auto* expected = found != std::end (shortened) ? found->second : effectList[(size_t) type].name;
         EXPECT_STREQ (effectList[(size_t) type].menuCaption, expected) << effectList[(size_t) type].name;
     }
+}
+
+TEST (EffectList, NamesTheFiveDelays)
+{
+    const std::set<int> delays { EffectType::delay, EffectType::envDelay, EffectType::pingPong,
+                                 EffectType::reverseDelay, EffectType::multiTapDelay };
+
+    for (int type = 0; type < EffectType::count; ++type)
+        EXPECT_EQ (effectList[(size_t) type].kind == EffectListEntry::Kind::delay, delays.count (type) == 1)
+            << effectList[(size_t) type].name;
 }
 } // namespace

@@ -22,8 +22,7 @@ struct Traits
                                   : row.buttons[(size_t) (control - button1)].isShown();
     }
 
-    /** The delays are the effects that follow the tempo. */
-    bool isDelay() const { return std::string_view (row.buttons[0].caption) == "Sync"; }
+    bool isDelay() const { return row.kind == EffectListEntry::Kind::delay; }
 
     const EffectListEntry& row;
 };

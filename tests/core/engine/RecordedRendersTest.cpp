@@ -97,11 +97,7 @@ struct Script
         return sums;
     }
 
-    bool hasLongLines() const
-    {
-        using namespace EffectType;
-        return type == delay || type == envDelay || type == pingPong || type == reverseDelay || type == multiTapDelay;
-    }
+    bool hasLongLines() const { return effectList[(size_t) type].kind == EffectListEntry::Kind::delay; }
 
     /** Knobs and buttons drawn for the type, or all at `extreme` when that is above 0. */
     static std::array<float, EffectControls::numControls> controlsFor (int type, float extreme)
@@ -193,6 +189,6 @@ TEST_P (RecordedRenders, SoundAsRecorded)
     }
 
     if (const auto* path = std::getenv ("KESTRUNE_RECORD_RENDERS"))
-        juce::File (path).appendText (lines);
+        juce::File (path).appendText (lines, false, false, "\n");
 }
 } // namespace
