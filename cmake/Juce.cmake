@@ -15,6 +15,42 @@ set(juce_folders "${JUCE_MODULES_DIR}")
 
 add_library(kestrune_juce STATIC)
 
+# Where memory runs out, JUCE's own containers and buffers (Array, MidiBuffer, the wrappers' channel lists) would
+# write through the null that they got, where no catch can help. They throw std::bad_alloc instead, which the
+# wrappers' boundaries catch (plugin/HostBoundary.h), and a block that cannot grow keeps what it held.
+kestrune_patch_juce(juce_core memory/juce_HeapBlock.h
+    [[template <class ElementType, bool throwOnFailure = false>]]
+    [[template <class ElementType, bool throwOnFailure = true>]]
+
+    [[        data = static_cast<ElementType*> (data == nullptr ? std::malloc (static_cast<size_t> (newNumElements) * elementSize)
+                                                          : std::realloc (data, static_cast<size_t> (newNumElements) * elementSize));
+        throwOnAllocationFailure();]]
+    [[        const auto numBytes = static_cast<size_t> (newNumElements) * elementSize;
+        auto* grown = static_cast<ElementType*> (data == nullptr ? std::malloc (numBytes) : std::realloc (data, numBytes));
+
+        if (grown == nullptr && numBytes > 0 && throwOnFailure)
+            throw std::bad_alloc();
+
+        data = grown;]])
+
+# The VST3 wrapper makes strings and channel sets in functions that JUCE declares noexcept, where a failed allocation
+# would end the host. They may throw, so that the wrapper's boundaries can answer instead.
+kestrune_patch_juce(juce_audio_processors format_types/juce_VST3Common.h
+    [[inline juce::String toString (const Steinberg::char8* string) noexcept ]]
+    [[inline juce::String toString (const Steinberg::char8* string) ]]
+    [[inline juce::String toString (const Steinberg::char16* string) noexcept ]]
+    [[inline juce::String toString (const Steinberg::char16* string) ]]
+    [[inline juce::String toString (const Steinberg::UString128& string) noexcept ]]
+    [[inline juce::String toString (const Steinberg::UString128& string) ]]
+    [[inline juce::String toString (const Steinberg::UString256& string) noexcept ]]
+    [[inline juce::String toString (const Steinberg::UString256& string) ]]
+    [[inline Steinberg::Vst::TChar* toString (const juce::String& source) noexcept ]]
+    [[inline Steinberg::Vst::TChar* toString (const juce::String& source) ]]
+    [[getVst3SpeakerArrangement (const AudioChannelSet& channels) noexcept]]
+    [[getVst3SpeakerArrangement (const AudioChannelSet& channels)]]
+    [[getChannelSetForSpeakerArrangement (Steinberg::Vst::SpeakerArrangement arr) noexcept]]
+    [[getChannelSetForSpeakerArrangement (Steinberg::Vst::SpeakerArrangement arr)]])
+
 if(WIN32)
     # JUCE's own stand-in for __uuidof does not compile with 32-bit MinGW, whose own one does.
     kestrune_patch_juce(juce_core native/juce_win32_ComSmartPtr.h "(JUCE_MINGW && JUCE_32BIT) || " " ")
@@ -49,6 +85,7 @@ else()
     target_link_libraries(kestrune_juce PRIVATE PkgConfig::JUCE_SYSTEM Threads::Threads ${CMAKE_DL_LIBS})
 endif()
 
+include(cmake/JuceAtRest.cmake)
 list(PREPEND juce_folders "${KESTRUNE_PATCHED_JUCE}")
 
 foreach(module IN LISTS juce_modules)
@@ -61,7 +98,7 @@ endforeach()
 
 if(KESTRUNE_SANITIZERS)
     # Assigning an empty MemoryBlock copies no bytes between null pointers.
-    set_source_files_properties("${JUCE_MODULES_DIR}/juce_core/juce_core.cpp"
+    set_source_files_properties("${KESTRUNE_PATCHED_JUCE}/juce_core/juce_core.cpp"
         PROPERTIES COMPILE_OPTIONS -fno-sanitize=nonnull-attribute)
 endif()
 

@@ -1,4 +1,5 @@
 #include "core/KestruneAudioProcessor.h"
+#include "plugin/HostBoundary.h"
 
 // What JUCE's wrappers call of ours.
 
@@ -8,7 +9,6 @@ juce::AudioProcessor* JUCE_CALLTYPE createPluginFilter()
     return new KestruneAudioProcessor();
 }
 
-/** Restores a host's state for the VST3 wrapper, which must tell the host whether that worked. */
 bool restorePluginState (juce::AudioProcessor& processor, const void* data, int sizeInBytes)
 {
     return static_cast<KestruneAudioProcessor&> (processor).restoreState (data, sizeInBytes);

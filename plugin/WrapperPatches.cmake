@@ -1,6 +1,83 @@
 # Where JUCE's wrappers would answer a host wrongly for us, read outside a damaged state or close an editor badly.
 
 kestrune_patch_juce(juce_audio_plugin_client VST/juce_VST_Wrapper.cpp
+    # No exception reaches the host (plugin/HostBoundary.h). The entry makes no instance; the dispatcher answers 0;
+    # a block passes through; a parameter stays as it was.
+    [[#include "../utility/juce_LinuxMessageThread.h"]]
+    [[#include "../utility/juce_LinuxMessageThread.h"
+      #include "plugin/HostBoundary.h"]]
+
+    [[            ScopedJuceInitialiser_GUI libraryInitialiser;
+
+           #if JUCE_LINUX || JUCE_BSD
+            SharedResourcePointer<HostDrivenEventLoop> hostDrivenEventLoop;
+           #endif
+
+            try
+            {]]
+    [[            try
+            {
+                ScopedJuceInitialiser_GUI libraryInitialiser;
+
+               #if JUCE_LINUX || JUCE_BSD
+                SharedResourcePointer<HostDrivenEventLoop> hostDrivenEventLoop;
+               #endif
+]]
+
+    [[        if (opCode == Vst2::effClose)
+        {
+            wrapper->dispatcher (opCode, args);
+            delete wrapper;
+            return 1;
+        }
+
+        return wrapper->dispatcher (opCode, args);]]
+    [[        if (opCode == Vst2::effClose)
+        {
+            HostBoundary::run ([&] { wrapper->dispatcher (opCode, args); }, [] {});
+            HostBoundary::run ([&] { delete wrapper; }, [] {});
+            return 1;
+        }
+
+        return HostBoundary::answer ([&] { return wrapper->dispatcher (opCode, args); }, pointer_sized_int (0));]]
+
+    # A preparation that found no memory may have left the wrapper without its lists of channels. Until one has
+    # succeeded, a block passes through.
+    [[       #if JUCE_DEBUG && ! (JucePlugin_ProducesMidiOutput || JucePlugin_IsMidiEffect)
+        const int numMidiEventsComingIn = midiEvents.getNumEvents();]]
+    [[        if (tmpBuffers.channels == nullptr || tmpBuffers.tempChannels.size() < vstEffect.numOutputs)
+            return HostBoundary::passThrough (inputs, vstEffect.numInputs, outputs, vstEffect.numOutputs, numSamples);
+
+       #if JUCE_DEBUG && ! (JucePlugin_ProducesMidiOutput || JucePlugin_IsMidiEffect)
+        const int numMidiEventsComingIn = midiEvents.getNumEvents();]]
+
+    [[getWrapper (vstInterface)->processReplacing (inputs, outputs, sampleFrames);]]
+    [[HostBoundary::run ([&] { getWrapper (vstInterface)->processReplacing (inputs, outputs, sampleFrames); },
+          [&] { HostBoundary::passThrough (inputs, vstInterface->numInputs, outputs, vstInterface->numOutputs,
+                                           sampleFrames); });]]
+
+    [[getWrapper (vstInterface)->processDoubleReplacing (inputs, outputs, sampleFrames);]]
+    [[HostBoundary::run ([&] { getWrapper (vstInterface)->processDoubleReplacing (inputs, outputs, sampleFrames); },
+          [&] { HostBoundary::passThrough (inputs, vstInterface->numInputs, outputs, vstInterface->numOutputs,
+                                           sampleFrames); });]]
+
+    [[return getWrapper (vstInterface)->getParameter (index);]]
+    [[return HostBoundary::answer ([&] { return getWrapper (vstInterface)->getParameter (index); }, 0.0f);]]
+
+    [[getWrapper (vstInterface)->setParameter (index, value);]]
+    [[HostBoundary::run ([&] { getWrapper (vstInterface)->setParameter (index, value); }, [] {});]]
+
+    # The wrapper's housekeeping timer, started with the first editor, ends once there is nothing left for it to do,
+    # so that a closed editor costs nothing.
+    [[if (editorComp != nullptr)
+            editorComp->checkVisibility();
+    }]]
+    [[if (editorComp != nullptr)
+            editorComp->checkVisibility();
+        else if (const ScopedLock lock (stateInformationLock); ! shouldDeleteEditor && chunkMemoryTime == 0)
+            stopTimer();
+    }]]
+
     # Our tail length of 0 must not tell a host that silence in means silence out: it would cut off the echoes.
     [[vstEffect.flags |= Vst2::effFlagsNoSoundInStop;]]
     [[{}]]
@@ -25,7 +102,7 @@ kestrune_patch_juce(juce_audio_plugin_client VST3/juce_VST3_Wrapper.cpp
     # A host hears whether its state was taken, and only bytes that hold one of our states are (plugin/PluginEntry.cpp).
     [[#include "../utility/juce_LinuxMessageThread.h"]]
     [[#include "../utility/juce_LinuxMessageThread.h"
-      bool restorePluginState (juce::AudioProcessor&, const void* data, int sizeInBytes);]]
+      #include "plugin/HostBoundary.h"]]
 
     [[void setStateInformation (const void* data, int sizeAsInt)]]
     [[bool setStateInformation (const void* data, int sizeAsInt)]]
@@ -107,14 +184,74 @@ kestrune_patch_juce(juce_audio_plugin_client VST3/juce_VST3_Wrapper.cpp
     [[#pragma pop_macro ("jassert")
       bool loadVST2CompatibleState (]]
 
-    # An instance that cannot get the memory that it needs is refused in the way that the host expects.
+    # No exception reaches the host (plugin/Vst3Boundary.h): the component and the controller that a host gets
+    # answer kOutOfMemory or kInternalError, or a null or a 0, where their work throws. Work that may take memory is
+    # not noexcept.
+    [[explicit JuceAudioProcessor (AudioProcessor* source) noexcept]]
+    [[explicit JuceAudioProcessor (AudioProcessor* source)]]
+
+    [[AudioProcessor& getPluginInstance() const noexcept { return *pluginInstance; }]]
+    [[AudioProcessor& getPluginInstance() const noexcept { return *pluginInstance; }
+      int announcedBlockSize() const noexcept { return (int) processSetup.maxSamplesPerBlock; }
+      bool processingIn64Bits() const noexcept { return processSetup.symbolicSampleSize == Vst::kSample64; }]]
+
+    [[/** This typedef represents VST3's createInstance() function signature */]]
+    [[#include "plugin/Vst3Boundary.h"
+      /** This typedef represents VST3's createInstance() function signature */]]
+
     [[return static_cast<Vst::IAudioProcessor*> (new JuceVST3Component (host));]]
-    [[try { return static_cast<Vst::IAudioProcessor*> (new JuceVST3Component (host)); }
-      catch (const std::bad_alloc&) { return nullptr; }]]
+    [[return static_cast<Vst::IAudioProcessor*> (new GuardedVST3Component (host));]]
 
     [[return static_cast<Vst::IEditController*> (new JuceVST3EditController (host));]]
-    [[try { return static_cast<Vst::IEditController*> (new JuceVST3EditController (host)); }
-      catch (const std::bad_alloc&) { return nullptr; }]]
+    [[return static_cast<Vst::IEditController*> (new GuardedVST3EditController (host));]]
+
+    # An instance that cannot be made is refused with a null object, in the way that the host expects.
+    [[    tresult PLUGIN_API createInstance (FIDString cid, FIDString sourceIid, void** obj) override
+    {
+        ScopedJuceInitialiser_GUI libraryInitialiser;]]
+    [[    tresult PLUGIN_API createInstance (FIDString cid, FIDString sourceIid, void** obj) override
+    {
+        if (obj == nullptr)
+            return kInvalidArgument;
+
+        const auto answer = HostBoundary::answer ([&] { return createInstanceUnguarded (cid, sourceIid, obj); },
+                                                  tresult (kOutOfMemory), tresult (kInternalError));
+
+        if (answer != kResultOk)
+            *obj = nullptr;
+
+        return answer;
+    }
+
+    tresult createInstanceUnguarded (FIDString cid, FIDString sourceIid, void** obj)
+    {
+        ScopedJuceInitialiser_GUI libraryInitialiser;]]
+
+    # The factory is made whole, or not at all; a host that gets none may ask again.
+    [[extern "C" SMTG_EXPORT_SYMBOL IPluginFactory* PLUGIN_API GetPluginFactory()
+{]]
+    [[static IPluginFactory* getPluginFactoryUnguarded()
+{]]
+
+    [[globalFactory = new JucePluginFactory();]]
+    [[auto factory = std::make_unique<JucePluginFactory>();]]
+
+    [[globalFactory->registerClass (componentClass, createComponentInstance);]]
+    [[factory->registerClass (componentClass, createComponentInstance);]]
+
+    [[globalFactory->registerClass (controllerClass, createControllerInstance);]]
+    [[factory->registerClass (controllerClass, createControllerInstance);
+      globalFactory = factory.release();]]
+
+    [[    return dynamic_cast<IPluginFactory*> (globalFactory);
+}]]
+    [[    return dynamic_cast<IPluginFactory*> (globalFactory);
+}
+
+extern "C" SMTG_EXPORT_SYMBOL IPluginFactory* PLUGIN_API GetPluginFactory()
+{
+    return HostBoundary::answer (getPluginFactoryUnguarded, (IPluginFactory*) nullptr);
+}]]
 
     # One program is no list of programs, and a host would show this one without a name.
     [[if (audioProcessor->getNumPrograms() > 0)
@@ -122,7 +259,196 @@ kestrune_patch_juce(juce_audio_plugin_client VST3/juce_VST3_Wrapper.cpp
     [[if (audioProcessor->getNumPrograms() > 1)
             return 1;]]
 
+    # A state that we refuse changes nothing, so JUCE's private block, which holds the host's bypass, is applied only
+    # once ours has been taken.
+    [[auto size = (uint64) sizeAsInt;]]
+    [[auto size = (uint64) sizeAsInt;
+      std::string_view privateData;]]
+
+    [[setJucePrivateStateInformation (buffer + size, static_cast<int> (privateDataSize));]]
+    [[privateData = { buffer + size, (size_t) privateDataSize };]]
+
+    [[return size > 0 && restorePluginState (*pluginInstance, data, static_cast<int> (size));]]
+    [[if (size == 0 || ! restorePluginState (*pluginInstance, data, static_cast<int> (size)))
+          return false;
+
+      if (! privateData.empty())
+          setJucePrivateStateInformation (privateData.data(), (int) privateData.size());
+
+      return true;]]
+
     # Two editors may borrow the same run loop from the host. Closing one must leave it to the other.
     [[hostRunLoops.erase (runLoop);]]
     [[if (const auto entry = hostRunLoops.find (runLoop); entry != hostRunLoops.end())
-          hostRunLoops.erase (entry);]])
+          hostRunLoops.erase (entry);]]
+
+    # Some hosts call the event handler from threads of their own, which end. Such a thread must never become JUCE's
+    # message thread, or whatever then needs the message thread, as deleting an editor or an instance does, waits for
+    # ever. The host's UI thread, which registers the frame, is adopted; any other thread hands the event over. Where
+    # the adopted thread has ended all the same, the plug-in's own message thread takes over before anyone waits.
+    [[#include "juce_events/native/juce_linux_EventLoopInternal.h"]]
+    [[#include "juce_events/native/juce_linux_EventLoopInternal.h"
+     #include <sys/syscall.h>
+     #include <unistd.h>]]
+
+    [[LinuxEventLoopInternal::deregisterLinuxEventLoopListener (*this);
+
+        if (! messageThread->isRunning())]]
+    [[LinuxEventLoopInternal::deregisterLinuxEventLoopListener (*this);
+
+        {
+            const std::lock_guard<std::mutex> lock { handOverLock };
+            handedOverFds.clear();
+            isHandOverPosted = false;
+        }
+
+        const std::lock_guard<std::mutex> lock { adoption };
+        adoptedThread = 0;
+
+        if (! messageThread->isRunning())]]
+
+    [[void PLUGIN_API onFDIsSet (Steinberg::Linux::FileDescriptor fd) override
+    {
+        updateCurrentMessageThread();
+        LinuxEventLoopInternal::invokeEventLoopCallbackForFd (fd);
+    }]]
+    [[void PLUGIN_API onFDIsSet (Steinberg::Linux::FileDescriptor fd) override
+    {
+        if (frameThread == currentThreadNumber())
+        {
+            updateCurrentMessageThread();
+            LinuxEventLoopInternal::invokeEventLoopCallbackForFd (fd);
+            return;
+        }
+
+        keepMessageThreadAlive();
+        handOver (fd);
+    }]]
+
+    [[refreshAttachedEventLoop ([this, runLoop] { hostRunLoops.insert (runLoop); });
+            updateCurrentMessageThread();]]
+    [[refreshAttachedEventLoop ([this, runLoop] { hostRunLoops.insert (runLoop); });
+            frameThread = currentThreadNumber();
+            updateCurrentMessageThread();]]
+
+    [[static void assertHostMessageThread()
+    {
+        hostMessageThreadState.assertHostMessageThread();
+    }]]
+    [[static void assertHostMessageThread()
+    {
+        hostMessageThreadState.assertHostMessageThread();
+    }
+
+    static void keepMessageThreadAlive()
+    {
+        if (adoptedThread == 0 || isAlive (adoptedThread))
+            return;
+
+        const std::lock_guard<std::mutex> lock { adoption };
+
+        if (adoptedThread == 0 || isAlive (adoptedThread))
+            return;
+
+        // While a host thread is adopted, an EventHandler holds the plug-in's own thread, stopped.
+        adoptedThread = 0;
+        SharedResourcePointer<MessageThread> ownThread;
+        hostMessageThreadState.setStateWithAction (HostMessageThreadAttached::no, [&ownThread] { ownThread->start(); });
+    }
+
+private:
+    // Threads go by the kernel's number, as a pthread_t comes back as another thread's once its own has ended.
+    static pid_t currentThreadNumber() noexcept { return (pid_t) syscall (SYS_gettid); }
+
+    static bool isAlive (pid_t thread) noexcept
+    {
+        return syscall (SYS_tgkill, getpid(), thread, 0) == 0 || errno != ESRCH;
+    }
+
+    // A descriptor that was found ready by another thread is served by the message thread, once for all that
+    // were found before it got round to them.
+    static void handOver (int fd)
+    {
+        {
+            const std::lock_guard<std::mutex> lock { handOverLock };
+            handedOverFds.insert (fd);
+
+            if (std::exchange (isHandOverPosted, true))
+                return;
+        }
+
+        if (! MessageManager::callAsync (serveHandedOver))
+        {
+            const std::lock_guard<std::mutex> lock { handOverLock };
+            isHandOverPosted = false;
+        }
+    }
+
+    static void serveHandedOver()
+    {
+        std::set<int> ready;
+
+        {
+            const std::lock_guard<std::mutex> lock { handOverLock };
+            ready.swap (handedOverFds);
+            isHandOverPosted = false;
+        }
+
+        for (const auto fd : ready)
+            LinuxEventLoopInternal::invokeEventLoopCallbackForFd (fd);
+    }]]
+
+    [[void updateCurrentMessageThread()
+    {
+        if (! MessageManager::getInstance()->isThisTheMessageThread())
+        {
+            if (messageThread->isRunning())
+                messageThread->stop();
+
+            hostMessageThreadState.setStateWithAction (HostMessageThreadAttached::yes,
+                                                       [] { MessageManager::getInstance()->setCurrentThreadAsMessageThread(); });
+        }
+    }]]
+    [[void updateCurrentMessageThread()
+    {
+        const std::lock_guard<std::mutex> lock { adoption };
+
+        if (adoptedThread != currentThreadNumber())
+        {
+            if (messageThread->isRunning())
+                messageThread->stop();
+
+            hostMessageThreadState.setStateWithAction (HostMessageThreadAttached::yes, []
+            {
+                adoptedThread = currentThreadNumber();
+                MessageManager::getInstance()->setCurrentThreadAsMessageThread();
+            });
+        }
+    }]]
+
+    [[static HostMessageThreadState hostMessageThreadState;]]
+    [[static HostMessageThreadState hostMessageThreadState;
+
+    std::atomic<pid_t> frameThread { 0 };
+    inline static std::mutex adoption;
+    inline static std::atomic<pid_t> adoptedThread { 0 };
+
+    inline static std::mutex handOverLock;
+    inline static std::set<int> handedOverFds;
+    inline static bool isHandOverPosted = false;]]
+
+    [[HostMessageThreadState EventHandler::hostMessageThreadState;]]
+    [[HostMessageThreadState EventHandler::hostMessageThreadState;
+
+    // A lock of the message thread that first makes sure that there is one to answer.
+    struct MessageThreadKeptAlive
+    {
+        MessageThreadKeptAlive() { EventHandler::keepMessageThreadAlive(); }
+    };
+
+    struct LiveMessageManagerLock : private MessageThreadKeptAlive, private MessageManagerLock
+    {
+    };]]
+
+    [[const MessageManagerLock mmLock;]]
+    [[const LiveMessageManagerLock mmLock;]])

@@ -76,6 +76,11 @@ TEST (HostProgram, StartsNoOtherProcessAsEitherModuleOpensItsEditor)
 {
     const auto log = scratchPath ("strace.log");
 
+    // The desktop's settings programs are what a window system might start, so they must be there to be refused.
+    for (const auto* program : { "/usr/bin/gsettings", "/usr/bin/dconf" })
+        ASSERT_TRUE (juce::File (program).existsAsFile())
+            << program << " is missing: install libglib2.0-bin and dconf-cli";
+
     for (const auto& module : { vst2Module, vst3Module })
     {
         // The sanitizers' leak checker cannot work under a tracer.

@@ -191,6 +191,8 @@ juce::MemoryBlock createPresetFile (const juce::MemoryBlock& componentState)
 
 TEST_F (Vst3Module, SaysWhetherItCouldTakeAState)
 {
+    constexpr int bypassIndex = 216; // the host's, which JUCE's block behind our state holds
+
     const auto state = plugin.getState();
     const auto blob = HostedPlugin::load (vst2Module)->getState(); // the same, without JUCE's block behind it
 
@@ -206,6 +208,14 @@ TEST_F (Vst3Module, SaysWhetherItCouldTakeAState)
     writeBigEndian (20, 152 + (uint32_t) blob.getSize());
     writeBigEndian (172, (uint32_t) blob.getSize());
 
+    // Ours with the host's bypass on in JUCE's block, but under another tag, which we refuse.
+    plugin.setBypassed (true);
+    auto otherTagWithBypass = plugin.getState();
+    plugin.setBypassed (false);
+    ASSERT_TRUE (otherTagWithBypass.getSize() > 200
+                 && std::string_view (otherTagWithBypass.begin() + 184, 9) == "<KESTRUNE");
+    otherTagWithBypass[192] = 'X';
+
     juce::MemoryBlock randomBytes (100), otherPlugin;
     juce::Random (7).fillBitsRandomly (randomBytes.getData(), randomBytes.getSize());
     juce::AudioProcessor::copyXmlToBinary (juce::XmlElement ("ANOTHER"), otherPlugin);
@@ -217,6 +227,7 @@ TEST_F (Vst3Module, SaysWhetherItCouldTakeAState)
         { "a wrapping that breaks off in the chunk", { state.getData(), 300 } },
         { "another plug-in's state", otherPlugin },
         { "a preset file around nothing", createPresetFile ({}) },
+        { "our state under another tag, with the host's bypass on", otherTagWithBypass },
     };
 
     const std::pair<const char*, juce::MemoryBlock> taken[] {
@@ -231,6 +242,7 @@ TEST_F (Vst3Module, SaysWhetherItCouldTakeAState)
         plugin.setParameter (0, 0.25f);
         EXPECT_EQ (plugin.restoreState (bytes), kResultFalse) << what;
         EXPECT_EQ (plugin.getParameter (0), 0.25f) << what;
+        EXPECT_EQ (plugin.getParameter (bypassIndex), 0.0f) << what << ": the host's bypass";
     }
 
     for (const auto& [what, bytes] : taken)

@@ -1,0 +1,797 @@
+#include "core/parameters/ParameterIndex.h"
+#include "tests/allocation/AllocationSeam.h"
+#include "tests/allocation/HostScript.h"
+
+#include <dlfcn.h>
+#include <execinfo.h>
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <juce_audio_basics/juce_audio_basics.h>
+#include <map>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
+
+/*  Fails each allocation of a host's scripted use in turn, in a process of its own, and checks that the instance
+    survives it and then sounds like a fresh one with the same settings.
+*/
+namespace
+{
+using AllocationSeam::Request;
+using HostScript::Phase;
+
+constexpr std::size_t largeRequest = 64 * 1024;
+constexpr long firstRequestsOfTheEntry = 16; // JUCE's start-up in the module's entry, all tried
+constexpr long recordCapacity = 1 << 20;
+constexpr double trialTimeoutSeconds = 30.0;
+
+Request requests[recordCapacity];
+
+//==============================================================================
+/** What a process that ran the script, or a fresh instance, hands back. */
+struct Outcome
+{
+    bool madeAtFirst = true;
+    std::vector<Request> requests; // every one that counted, in order
+    std::vector<bool> madeByModule;
+    juce::MemoryBlock state;
+    std::vector<float> left, right;
+};
+
+void write (juce::OutputStream& out, const std::vector<float>& samples)
+{
+    out.writeInt ((int) samples.size());
+    out.write (samples.data(), samples.size() * sizeof (float));
+}
+
+std::vector<float> readSamples (juce::InputStream& in)
+{
+    std::vector<float> samples ((size_t) in.readInt());
+    in.read (samples.data(), (int) (samples.size() * sizeof (float)));
+    return samples;
+}
+
+void save (const Outcome& outcome, const juce::File& file)
+{
+    juce::MemoryOutputStream out;
+    out.writeBool (outcome.madeAtFirst);
+    out.writeInt ((int) outcome.requests.size());
+
+    for (size_t i = 0; i < outcome.requests.size(); ++i)
+    {
+        const auto& request = outcome.requests[i];
+        out.writeInt64 ((juce::int64) request.size);
+        out.writeByte ((char) request.kind);
+        out.writeInt (request.step);
+        out.writeBool (outcome.madeByModule[i]);
+    }
+
+    out.writeInt64 ((juce::int64) outcome.state.getSize());
+    out << outcome.state;
+    write (out, outcome.left);
+    write (out, outcome.right);
+
+    if (! file.replaceWithData (out.getData(), out.getDataSize()))
+        _exit (4);
+}
+
+Outcome load (const juce::File& file)
+{
+    juce::MemoryBlock bytes;
+    file.loadFileAsData (bytes);
+    juce::MemoryInputStream in (bytes, false);
+    Outcome outcome;
+    outcome.madeAtFirst = in.readBool();
+
+    for (auto count = in.readInt(); count > 0; --count)
+    {
+        Request request {};
+        request.size = (std::size_t) in.readInt64();
+        request.kind = (AllocationSeam::Kind) in.readByte();
+        request.step = in.readInt();
+        outcome.requests.push_back (request);
+        outcome.madeByModule.push_back (in.readBool());
+    }
+
+    in.readIntoMemoryBlock (outcome.state, (ssize_t) in.readInt64());
+    outcome.left = readSamples (in);
+    outcome.right = readSamples (in);
+    return outcome;
+}
+
+bool isInModule (const void* caller)
+{
+    Dl_info info {};
+    return dladdr (caller, &info) != 0 && info.dli_fname != nullptr
+           && juce::String (info.dli_fname).contains ("Kestrune");
+}
+
+//==============================================================================
+/** The children's ends: each reports what ended it on standard error, which the parent shows. */
+void reportAbnormalEnd (int signal)
+{
+    void* frames[64];
+    const auto numFrames = backtrace (frames, 64);
+    const char* name = strsignal (signal);
+    ::write (STDERR_FILENO, "Ended by ", 9);
+    ::write (STDERR_FILENO, name, strlen (name));
+    ::write (STDERR_FILENO, ":\n", 2);
+    backtrace_symbols_fd (frames, numFrames, STDERR_FILENO);
+    ::signal (signal, SIG_DFL);
+    raise (signal);
+}
+
+void becomeChild (const juce::File& errors)
+{
+    const auto descriptor = ::open (errors.getFullPathName().toRawUTF8(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    dup2 (descriptor, STDERR_FILENO);
+    ::close (descriptor);
+
+    // AddressSanitizer reports the others itself.
+#if defined(__SANITIZE_ADDRESS__)
+    ::signal (SIGABRT, reportAbnormalEnd);
+#else
+    for (const auto signal : { SIGSEGV, SIGBUS, SIGABRT, SIGFPE, SIGILL })
+        ::signal (signal, reportAbnormalEnd);
+#endif
+
+    std::set_terminate (
+        []
+        {
+            std::fprintf (stderr, "std::terminate was called\n");
+            std::abort();
+        });
+}
+
+/** Runs the script on a new instance, failing allocation number `failing` (none for 0), then lets memory come back
+    and plays for the comparison.
+*/
+[[noreturn]] void runTrial (bool vst3, long failing, const juce::MemoryBlock& stateToLoad, const juce::File& result)
+{
+    auto plugin = HostedInstance::load (vst3);
+    Outcome outcome;
+
+    AllocationSeam::record (requests, recordCapacity);
+    AllocationSeam::reset (failing);
+
+    for (size_t step = 0; step < HostScript::steps().size(); ++step)
+    {
+        const auto& [label, phase, run] = HostScript::steps()[step];
+        describeStep (label);
+        AllocationSeam::setStep ((int) step);
+        run (*plugin, stateToLoad);
+
+        if (step == 0)
+            outcome.madeAtFirst = plugin->exists();
+    }
+
+    const auto numCounted = AllocationSeam::count();
+    AllocationSeam::reset (0);
+    AllocationSeam::record (nullptr, 0);
+    describeStep ("recovering");
+
+    outcome.requests.assign (requests, requests + std::min (numCounted, recordCapacity));
+
+    for (const auto& request : outcome.requests)
+        outcome.madeByModule.push_back (isInModule (request.caller));
+
+    // An instance that was refused is made again, as a host would, and given the state that a project holds.
+    if (! plugin->exists() && plugin->make())
+        plugin->setState (stateToLoad);
+
+    std::tie (outcome.left, outcome.right) = HostScript::playForComparison (*plugin);
+    outcome.state = plugin->getState();
+    plugin->close();
+    save (outcome, result);
+
+    // While the module is still loaded, so that the report can name its code.
+#if defined(__SANITIZE_ADDRESS__)
+    if (__lsan_do_recoverable_leak_check() != 0)
+        _exit (5);
+#endif
+
+    _exit (0);
+}
+
+/** A fresh instance given the state, which plays for the comparison. */
+[[noreturn]] void runFresh (bool vst3, const juce::MemoryBlock& state, const juce::File& result)
+{
+    auto plugin = HostedInstance::load (vst3);
+    Outcome outcome;
+
+    if (! plugin->make())
+        _exit (6);
+
+    plugin->setState (state);
+    std::tie (outcome.left, outcome.right) = HostScript::playForComparison (*plugin);
+    outcome.state = plugin->getState();
+    save (outcome, result);
+    _exit (0);
+}
+
+/** The state that the script loads: other effects in every slot, with other settings. */
+[[noreturn]] void makeStateToLoad (bool vst3, const juce::File& result)
+{
+    auto plugin = HostedInstance::load (vst3);
+    Outcome outcome;
+
+    if (! plugin->make())
+        _exit (6);
+
+    HostScript::setSlots (*plugin, true);
+    outcome.state = plugin->getState();
+    save (outcome, result);
+    _exit (0);
+}
+
+struct Ending
+{
+    bool isNormal() const { return exitCode == 0 && signal == 0 && ! timedOut; }
+
+    juce::String describe() const
+    {
+        if (timedOut)
+            return "did not end within " + juce::String (trialTimeoutSeconds) + " s";
+
+        if (signal != 0)
+            return "was ended by " + juce::String (strsignal (signal));
+
+        switch (exitCode)
+        {
+            case HostedInstance::exceptionLeftTheModule: return "let an exception leave an entry point";
+            case 5: return "leaked memory";
+            case 6: return "could not make a fresh instance";
+            default: return "exited with " + juce::String (exitCode);
+        }
+    }
+
+    int exitCode = 0, signal = 0;
+    bool timedOut = false, leaksUnchecked = false;
+    juce::String errors;
+};
+
+/** The first lines of a report, with the places that a backtrace names in the module or the program. */
+juce::String withSourceLines (const juce::String& report)
+{
+    juce::StringArray lines;
+    lines.addLines (report);
+    lines.removeEmptyStrings();
+    lines.removeDuplicates (false); // the message thread may repeat a JUCE assertion many times
+    lines.removeRange (120, lines.size());
+
+    for (auto& line : lines)
+    {
+        const auto file = line.upToFirstOccurrenceOf ("(+", false, false);
+        const auto offset = line.fromFirstOccurrenceOf ("(+", false, false).upToFirstOccurrenceOf (")", false, false);
+
+        if (file.isEmpty() || offset.isEmpty() || ! juce::File::isAbsolutePath (file) || file.contains ("libc.so"))
+            continue;
+
+        juce::ChildProcess addr2line;
+
+        if (addr2line.start (juce::StringArray { "addr2line", "-C", "-f", "-p", "-e", file, offset }))
+            line << "  "
+                 << addr2line.readAllProcessOutput().trim().replace (
+                        juce::File (file).getParentDirectory().getFullPathName(), "");
+    }
+
+    return lines.joinIntoString ("\n");
+}
+
+/** A child process, from which no module had been loaded when it started. */
+class Child
+{
+public:
+    Child (const juce::File& errorFile, const std::function<void()>& function) : errors (errorFile)
+    {
+        std::fflush (nullptr);
+        id = fork();
+
+        if (id == 0)
+        {
+            becomeChild (errors);
+            function();
+            _exit (0);
+        }
+    }
+
+    /** Says whether it has ended, and how, without waiting. */
+    std::optional<Ending> poll()
+    {
+        int status = 0;
+
+        if (waitpid (id, &status, WNOHANG) == 0)
+        {
+            if (juce::Time::getMillisecondCounterHiRes() < deadline)
+                return std::nullopt;
+
+            // Where the child waits, for the report.
+            juce::ChildProcess debugger;
+
+            if (juce::File ("/usr/bin/gdb").existsAsFile()
+                && debugger.start (
+                    juce::StringArray { "gdb", "-p", juce::String (id), "-batch", "-ex", "thread apply all bt 30" }))
+                ending.errors = debugger.readAllProcessOutput().fromFirstOccurrenceOf ("\nThread ", true, false);
+
+            kill (id, SIGKILL);
+            waitpid (id, &status, 0);
+            ending.timedOut = true;
+        }
+
+        if (WIFSIGNALED (status))
+            ending.signal = WTERMSIG (status);
+        else if (WIFEXITED (status))
+            ending.exitCode = WEXITSTATUS (status);
+
+        if (! ending.isNormal() && ! ending.timedOut)
+            ending.errors = withSourceLines (errors.loadFileAsString());
+
+        // LeakSanitizer's tracer cannot always stop the threads of a VST3 module's process, and then checks nothing.
+        // The rest of the trial, which was over by then, still counts.
+        if (ending.exitCode == 1 && ending.errors.contains ("LeakSanitizer has encountered a fatal error"))
+        {
+            ending.exitCode = 0;
+            ending.leaksUnchecked = true;
+        }
+
+        return ending;
+    }
+
+    Ending wait()
+    {
+        for (;; usleep (500))
+            if (auto ended = poll())
+                return *ended;
+    }
+
+private:
+    juce::File errors;
+    pid_t id;
+    double deadline = juce::Time::getMillisecondCounterHiRes() + 1000.0 * trialTimeoutSeconds;
+    Ending ending;
+};
+
+//==============================================================================
+/** Where a failure while an instance is made lands in JUCE's own start-up, out of reach of any catch. These are named
+    here rather than mended in JUCE. A trial that ends there is counted and shown, and passes.
+*/
+struct OutOfReach
+{
+    const char *frame, *alsoInReport; // both in the report of the trial's end
+    const char* why;
+};
+
+const OutOfReach outOfReach[] {
+    // AudioProcessorValueTreeState::createAndAddParameter keeps its unique_ptr to the parameter while it hands the
+    // parameter to AudioProcessor::addParameter, whose tree takes it over before the flat list grows, and its
+    // ParameterAdapter points to it. Where the list cannot grow, the parameter is owned twice and freed twice.
+    { "VnParamBase::createParameters", "", "a parameter owned twice as JUCE registers it" },
+    { "ParameterAdapter::~ParameterAdapter", "", "a parameter owned twice as JUCE registers it" },
+    { "AudioProcessorParameterGroup::~AudioProcessorParameterGroup", "",
+      "a parameter owned twice as JUCE registers it" },
+
+    // The VST3 SDK's ParameterContainer::addParameter files a parameter's ID before it takes the parameter over, and
+    // JuceVST3EditController::installAudioProcessor hands it each one as a bare pointer: where the filing fails, the
+    // parameter is lost.
+    { "JuceVST3EditController::installAudioProcessor", "detected memory leaks",
+      "a controller's parameter that the VST3 SDK drops" },
+
+    // juce::Timer::startTimer is noexcept, yet adds the timer to the timer thread's list, which may need memory.
+    { "Timer::TimerThread::add", "std::terminate was called", "a timer started in a noexcept function of JUCE's" },
+
+    // So does AudioProcessor::setTypeOfNextNewPlugin, which keeps the wrapper's type in a ThreadLocalValue.
+    { "AudioProcessor::setTypeOfNextNewPlugin", "std::terminate was called",
+      "the wrapper's type kept in a noexcept function of JUCE's" },
+
+    // JUCE's MessageManager comes to be without its queue where the queue finds no memory, as the first instance
+    // starts JUCE; the next MessageManagerLock (which ~JuceVSTWrapper takes), or the next stop of the wrapper's
+    // message thread (as VSTPluginMain drives the loop itself), then waits for it for ever.
+    { "MessageManagerLock::MessageManagerLock", "did not end", "a message queue that JUCE's start-up left unmade" },
+    { "juce::Thread::stopThread", "did not end", "a message queue that JUCE's start-up left unmade" },
+};
+
+const OutOfReach* findOutOfReach (const juce::String& report)
+{
+    for (const auto& place : outOfReach)
+        if (report.contains (place.frame) && report.contains (place.alsoInReport))
+            return &place;
+
+    return nullptr;
+}
+
+//==============================================================================
+/** Which allocations of the script a test fails. */
+enum class Group
+{
+    constructing, // a spread, and every large request
+    automating,   // every one, type switches included
+    preparing,    // every one
+    playing,      // every one
+    storing       // saving and loading: a spread, and every large request
+};
+
+const char* nameOf (Group group)
+{
+    switch (group)
+    {
+        case Group::constructing: return "Constructing";
+        case Group::automating: return "Automating";
+        case Group::preparing: return "Preparing";
+        case Group::playing: return "Playing";
+        case Group::storing: return "Storing";
+    }
+
+    return "?";
+}
+
+Group groupOf (Phase phase)
+{
+    switch (phase)
+    {
+        case Phase::constructing: return Group::constructing;
+        case Phase::automating:
+        case Phase::switching: return Group::automating;
+        case Phase::preparing: return Group::preparing;
+        case Phase::playing: return Group::playing;
+        case Phase::saving:
+        case Phase::loading: return Group::storing;
+    }
+
+    return Group::constructing;
+}
+
+/** Every request of the steps that are tried in full; elsewhere every large one, and every eighth while saving and
+    loading and every thirty-second while constructing (half as many under the sanitizers), after the first few.
+    Together the two builds fail each kind of request: the sanitized one operator new and the pages, this one the rest.
+*/
+bool isTried (const std::vector<Request>& census, long number)
+{
+    const auto& request = census[(size_t) number - 1];
+    const auto group = groupOf (HostScript::steps()[(size_t) request.step].phase);
+
+    // The sanitized build fails operator new and the pages, as far as its seam reaches; this one fails the rest.
+    const auto sanitized = ! AllocationSeam::replacesMalloc();
+    const auto isSanitizersPart =
+        request.kind == AllocationSeam::Kind::operatorNew || request.kind == AllocationSeam::Kind::pages;
+
+    if (! sanitized && isSanitizersPart && ! (group == Group::constructing && number <= firstRequestsOfTheEntry))
+        return false;
+
+    if (group != Group::constructing && group != Group::storing)
+        return true;
+
+    // Under the sanitizers a trial takes some seconds.
+    return request.size >= largeRequest || (group == Group::constructing && number <= firstRequestsOfTheEntry)
+           || number % (group == Group::constructing ? (sanitized ? 64 : 32) : (sanitized ? 16 : 8)) == 0;
+}
+
+struct Shard
+{
+    bool vst3;
+    Group group;
+    int index, count;
+};
+
+juce::String nameOf (const Shard& shard)
+{
+    return juce::String (shard.vst3 ? "Vst3" : "Vst2") + nameOf (shard.group)
+           + (shard.count > 1 ? "_" + juce::String (shard.index + 1) + "of" + juce::String (shard.count) : "");
+}
+
+std::vector<Shard> allShards()
+{
+    // About as many trials in each, so that they take about as long.
+    const std::pair<Group, int> groups[] { { Group::constructing, 2 },
+                                           { Group::automating, 1 },
+                                           { Group::preparing, 6 },
+                                           { Group::playing, 4 },
+                                           { Group::storing, 2 } };
+    std::vector<Shard> shards;
+
+    for (const auto vst3 : { false, true })
+        for (const auto& [group, count] : groups)
+            for (int index = 0; index < count; ++index)
+                shards.push_back ({ vst3, group, index, count });
+
+    return shards;
+}
+
+bool isExactlyEqual (const std::vector<float>& a, const std::vector<float>& b)
+{
+    return a.size() == b.size() && std::memcmp (a.data(), b.data(), a.size() * sizeof (float)) == 0;
+}
+
+bool isFinite (const std::vector<float>& samples)
+{
+    return std::all_of (samples.begin(), samples.end(), [] (float sample) { return std::isfinite (sample); });
+}
+
+juce::String describeDifference (const Outcome& outcome, const Outcome& fresh)
+{
+    if (outcome.left.size() != fresh.left.size())
+        return "played " + juce::String (outcome.left.size()) + " samples, not " + juce::String (fresh.left.size());
+
+    double largest = 0.0;
+    size_t first = outcome.left.size();
+
+    for (size_t i = 0; i < outcome.left.size(); ++i)
+    {
+        const auto difference =
+            std::max (std::abs (outcome.left[i] - fresh.left[i]), std::abs (outcome.right[i] - fresh.right[i]));
+        largest = std::max (largest, (double) difference);
+
+        if (difference > 0.0f && first == outcome.left.size())
+            first = i;
+    }
+
+    return "differs from a fresh instance from sample " + juce::String ((int) first) + " on, by up to "
+           + juce::String (largest);
+}
+
+/** How far apart the levels of the last seconds of two outcomes are. */
+double levelDifferenceDb (const Outcome& a, const Outcome& b)
+{
+    const auto level = [] (const Outcome& outcome)
+    {
+        double sum = 0.0;
+
+        for (size_t i = 0; i < outcome.left.size(); ++i)
+            sum += (double) outcome.left[i] * outcome.left[i] + (double) outcome.right[i] * outcome.right[i];
+
+        return std::sqrt (sum / (double) std::max<size_t> (1, 2 * outcome.left.size()));
+    };
+
+    return std::abs (juce::Decibels::gainToDecibels (level (a), -200.0)
+                     - juce::Decibels::gainToDecibels (level (b), -200.0));
+}
+
+//==============================================================================
+class AllocationFailure : public testing::TestWithParam<Shard>
+{
+protected:
+    void SetUp() override
+    {
+        folder = juce::File::getSpecialLocation (juce::File::tempDirectory)
+                     .getChildFile ("kestrune-allocation-" + juce::Uuid().toString());
+        ASSERT_TRUE (folder.createDirectory());
+
+        // The instances read their settings from an empty home folder of the test's own.
+        setenv ("HOME", folder.getFullPathName().toRawUTF8(), 1);
+    }
+
+    void TearDown() override { folder.deleteRecursively(); }
+
+    juce::File file (const juce::String& name) const { return folder.getChildFile (name); }
+
+    /** Runs the function in a child, which saves an outcome, and reads it. */
+    std::optional<Outcome> run (const juce::String& name, const std::function<void (const juce::File&)>& function)
+    {
+        const auto result = file (name + ".outcome");
+        const auto ending = Child (file (name + ".errors"), [&] { function (result); }).wait();
+
+        if (! ending.isNormal() || ! result.existsAsFile())
+        {
+            ADD_FAILURE() << name << " " << ending.describe() << ":\n" << ending.errors;
+            return std::nullopt;
+        }
+
+        return load (result);
+    }
+
+    /** A fresh instance's sound for a state, from a process of its own. */
+    const Outcome* freshFor (const juce::MemoryBlock& state)
+    {
+        const auto key = state.toBase64Encoding();
+
+        if (const auto found = fresh.find (key); found != fresh.end())
+            return &found->second;
+
+        auto outcome = run ("fresh" + juce::String ((int) fresh.size()),
+                            [&] (const juce::File& result) { runFresh (GetParam().vst3, state, result); });
+
+        if (! outcome.has_value())
+            return nullptr;
+
+        return &fresh.emplace (key, std::move (*outcome)).first->second;
+    }
+
+    juce::File folder;
+    std::map<juce::String, Outcome> fresh;
+};
+
+TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
+{
+    const auto& shard = GetParam();
+    const auto vst3 = shard.vst3;
+
+    const auto stateMade = run ("state", [vst3] (const juce::File& result) { makeStateToLoad (vst3, result); });
+    ASSERT_TRUE (stateMade.has_value() && stateMade->state.getSize() > 0);
+    const auto stateToLoad = stateMade->state;
+
+    const auto census = run ("census", [&] (const juce::File& result) { runTrial (vst3, 0, stateToLoad, result); });
+    ASSERT_TRUE (census.has_value());
+    const auto* reference = freshFor (census->state);
+    ASSERT_NE (reference, nullptr);
+    ASSERT_TRUE (isFinite (census->left) && isFinite (census->right));
+
+    // Where the script leaves an instance that sounds exactly like a fresh one, every trial must. Until then
+    // (ScriptWithoutAFailure) a trial must come as close to a fresh one as the script without a failure does.
+    const auto isExactWithoutFailure =
+        isExactlyEqual (census->left, reference->left) && isExactlyEqual (census->right, reference->right);
+    const auto toleranceDb = isExactWithoutFailure ? 0.0 : 2.0 * levelDifferenceDb (*census, *reference) + 0.1;
+
+    // The module's own calls reach the seam.
+    const auto numRequests = (long) census->requests.size();
+    ASSERT_GT (numRequests, 0);
+    ASSERT_LT (numRequests, recordCapacity);
+    ASSERT_GT (std::count (census->madeByModule.begin(), census->madeByModule.end(), true), numRequests / 2);
+    ASSERT_TRUE (std::any_of (census->requests.begin(), census->requests.end(),
+                              [] (const Request& request) { return request.kind == AllocationSeam::Kind::pages; }))
+        << "no page allocation reached the seam";
+
+    std::vector<long> tried;
+
+    for (long number = 1; number <= numRequests; ++number)
+        if (groupOf (HostScript::steps()[(size_t) census->requests[(size_t) number - 1].step].phase) == shard.group
+            && isTried (census->requests, number))
+            tried.push_back (number);
+
+    std::vector<long> mine;
+
+    for (size_t i = (size_t) shard.index; i < tried.size(); i += (size_t) shard.count)
+        mine.push_back (tried[i]);
+
+    // To repeat one trial: KESTRUNE_ALLOCATION_TRIAL=number.
+    if (const auto* only = std::getenv ("KESTRUNE_ALLOCATION_TRIAL"))
+        mine.erase (
+            std::remove_if (mine.begin(), mine.end(), [only] (long number) { return number != std::atol (only); }),
+            mine.end());
+
+    int numFailures = 0, numShifted = 0, numLeaksUnchecked = 0;
+    std::map<juce::String, int> outOfReachCount;
+    const auto startTime = juce::Time::getMillisecondCounterHiRes();
+
+    const auto check = [&] (long number, const Ending& ending, const juce::File& result)
+    {
+        const auto& request = census->requests[(size_t) number - 1];
+        const auto failed = [&] (const juce::String& problem)
+        {
+            if (++numFailures <= 25)
+                ADD_FAILURE() << "failing allocation " << number << " (" << AllocationSeam::nameOf (request.kind)
+                              << " of " << request.size << " bytes) while "
+                              << HostScript::steps()[(size_t) request.step].label << ": the host " << problem;
+        };
+
+        numLeaksUnchecked += ending.leaksUnchecked ? 1 : 0;
+
+        if (! ending.isNormal() || ! result.existsAsFile())
+        {
+            const auto isMaking = HostScript::steps()[(size_t) request.step].phase == Phase::constructing;
+
+            if (const auto* place = isMaking ? findOutOfReach (ending.describe() + "\n" + ending.errors) : nullptr)
+                return (void) ++outOfReachCount[place->why];
+
+            return failed (ending.describe() + ":\n" + ending.errors);
+        }
+
+        const auto outcome = load (result);
+
+        // Where the message thread took a turn in between, the failure may have met another request than the
+        // census found there. The trial counts all the same.
+        if (outcome.requests.size() < (size_t) number || outcome.requests[(size_t) number - 1].size != request.size
+            || outcome.requests[(size_t) number - 1].kind != request.kind)
+            ++numShifted;
+
+        if (! isFinite (outcome.left) || ! isFinite (outcome.right))
+            return failed ("heard a sample that is not finite");
+
+        const auto* freshOne = freshFor (outcome.state);
+
+        if (freshOne == nullptr)
+            return;
+
+        if (isExactWithoutFailure
+            && ! (isExactlyEqual (outcome.left, freshOne->left) && isExactlyEqual (outcome.right, freshOne->right)))
+            return failed ("prepared it again at 96 kHz, and its last second "
+                           + describeDifference (outcome, *freshOne));
+
+        if (const auto level = levelDifferenceDb (outcome, *freshOne); level > toleranceDb)
+            return failed ("prepared it again at 96 kHz, and its last second is " + juce::String (level, 2)
+                           + " dB away from a fresh instance's");
+    };
+
+    // The children mostly wait for the message thread (HostScript::playForComparison), so several run at once.
+    constexpr size_t numAtOnce = 6;
+    std::vector<std::tuple<long, juce::File, std::unique_ptr<Child>>> running;
+
+    for (size_t next = 0; next < mine.size() || ! running.empty(); usleep (500))
+    {
+        while (running.size() < numAtOnce && next < mine.size())
+        {
+            const auto number = mine[next++];
+            const auto result = file ("trial" + juce::String (number) + ".outcome");
+            running.emplace_back (number, result,
+                                  std::make_unique<Child> (file ("trial" + juce::String (number) + ".errors"),
+                                                           [&] { runTrial (vst3, number, stateToLoad, result); }));
+        }
+
+        for (auto entry = running.begin(); entry != running.end();)
+        {
+            auto& [number, result, child] = *entry;
+
+            if (const auto ending = child->poll())
+            {
+                check (number, *ending, result);
+                result.deleteFile();
+                entry = running.erase (entry);
+            }
+            else
+            {
+                ++entry;
+            }
+        }
+    }
+
+    std::map<int, std::pair<int, int>> perStep; // step: allocations, tried
+
+    for (long number = 1; number <= numRequests; ++number)
+        if (const auto step = census->requests[(size_t) number - 1].step;
+            groupOf (HostScript::steps()[(size_t) step].phase) == shard.group)
+            ++perStep[step].first;
+
+    for (const auto number : tried)
+        ++perStep[census->requests[(size_t) number - 1].step].second;
+
+    std::printf ("%s, %s: tried %d of the script's %ld allocations in %.1f s; %d failed; %d met another request "
+                 "than the census%s\n",
+                 nameOf (shard).toRawUTF8(), AllocationSeam::replacesMalloc() ? "every allocator" : "new and mmap",
+                 (int) mine.size(), numRequests, (juce::Time::getMillisecondCounterHiRes() - startTime) / 1000.0,
+                 numFailures, numShifted,
+                 isExactWithoutFailure ? "" : "; compared by level, the script not being exact");
+
+    if (numLeaksUnchecked > 0)
+        std::printf ("  %d could not be checked for leaks\n", numLeaksUnchecked);
+
+    for (const auto& [why, count] : outOfReachCount)
+        std::printf ("  %d ended out of reach, in JUCE's start-up: %s\n", count, why.toRawUTF8());
+
+    if (shard.index == 0)
+        for (const auto& [step, counts] : perStep)
+            std::printf ("  %-36s %6d allocations, %6d tried in all %d shards\n",
+                         HostScript::steps()[(size_t) step].label, counts.first, counts.second, shard.count);
+}
+
+INSTANTIATE_TEST_SUITE_P (, AllocationFailure, testing::ValuesIn (allShards()),
+                          [] (const auto& test) { return nameOf (test.param).toStdString(); });
+
+/** What every trial is held to once it holds without a failure. It does not yet: a preparation at a new rate keeps
+    the crossovers', the EQ's, the limiter's and some effects' states (a reverb's tail, a ring modulator's and a pitch
+    shifter's phases), where a fresh instance starts from nothing, so the two stay apart by 1e-7 to 0.1 after seconds.
+*/
+using ScriptWithoutAFailure = AllocationFailure;
+
+TEST_P (ScriptWithoutAFailure, DISABLED_SoundsExactlyLikeAFreshInstance)
+{
+    const auto vst3 = GetParam().vst3;
+    const auto stateMade = run ("state", [vst3] (const juce::File& result) { makeStateToLoad (vst3, result); });
+    ASSERT_TRUE (stateMade.has_value());
+    const auto stateToLoad = stateMade->state;
+    const auto census = run ("census", [&] (const juce::File& result) { runTrial (vst3, 0, stateToLoad, result); });
+    ASSERT_TRUE (census.has_value());
+    const auto* reference = freshFor (census->state);
+    ASSERT_NE (reference, nullptr);
+    EXPECT_TRUE (census->state == reference->state);
+    EXPECT_TRUE (isExactlyEqual (census->left, reference->left) && isExactlyEqual (census->right, reference->right))
+        << "prepared again at 96 kHz, the instance's last second " << describeDifference (*census, *reference) << ", "
+        << levelDifferenceDb (*census, *reference) << " dB apart";
+}
+
+INSTANTIATE_TEST_SUITE_P (, ScriptWithoutAFailure,
+                          testing::Values (Shard { false, Group::constructing, 0, 1 },
+                                           Shard { true, Group::constructing, 0, 1 }),
+                          [] (const auto& test) { return test.param.vst3 ? "Vst3" : "Vst2"; });
+} // namespace

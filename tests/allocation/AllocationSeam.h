@@ -1,0 +1,76 @@
+#pragma once
+
+#include <cstddef>
+
+/** Fails one chosen allocation of the calling thread, as a system out of memory would, and counts the others.
+
+    The program replaces every global operator new and delete, mmap and, where no sanitizer brings its own heap,
+    malloc and its kin, and exports them (AllocationSeam.map), so that a module loaded later binds to them too. Only
+    allocations made while the thread is inside a call into the module count; what the host does itself, in its own
+    code or in a callback from the module, never fails.
+*/
+namespace AllocationSeam
+{
+enum class Kind : unsigned char
+{
+    malloc,
+    calloc,
+    realloc,
+    aligned,
+    operatorNew,
+    pages
+};
+
+const char* nameOf (Kind) noexcept;
+
+/** Whether malloc and its kin are replaced; under a sanitizer only operator new and mmap are. */
+bool replacesMalloc() noexcept;
+
+/** One allocation made inside a call into the module. */
+struct Request
+{
+    std::size_t size;
+    const void* caller;
+    Kind kind;
+    int step;
+};
+
+/** Numbers from 1 the allocations that count from now on. The one numbered `failing` fails; 0 fails none. */
+void reset (long failing) noexcept;
+
+/** How many allocations have counted since reset(). */
+long count() noexcept;
+
+/** Whether the allocation chosen to fail has been reached. */
+bool hasFailed() noexcept;
+
+/** Keeps the requests that count, up to `capacity` of them, in `requests`, or stops keeping them (nullptr). */
+void record (Request* requests, long capacity) noexcept;
+
+/** The step that further requests are marked with. */
+void setStep (int) noexcept;
+
+/** Makes the thread's allocations count for as long as it lives, unless a HostCode is nested inside. */
+struct ModuleCall
+{
+    ModuleCall() noexcept;
+    ~ModuleCall();
+    ModuleCall (const ModuleCall&) = delete;
+    ModuleCall& operator= (const ModuleCall&) = delete;
+
+private:
+    bool wasCounting;
+};
+
+/** The host's own work in a callback from the module: its allocations never count. */
+struct HostCode
+{
+    HostCode() noexcept;
+    ~HostCode();
+    HostCode (const HostCode&) = delete;
+    HostCode& operator= (const HostCode&) = delete;
+
+private:
+    bool wasCounting;
+};
+} // namespace AllocationSeam

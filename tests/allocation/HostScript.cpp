@@ -1,0 +1,147 @@
+#include "tests/allocation/HostScript.h"
+
+#include "core/parameters/ParameterIndex.h"
+#include "effects/EffectList.h"
+#include "tests/support/Signals.h"
+
+namespace HostScript
+{
+namespace
+{
+using namespace EffectType;
+
+/** The fifteen band slots, then the master slot. Every family has a member, and each delay is there. */
+constexpr std::array<int, 16> firstKind { delay,  envDelay,   pingPong,     reverb,       chorus,  flanger,
+                                          phaser, combFilter, tremoloPan,   ringMod,      formant, freqShifter,
+                                          lofi,   overDrive,  reverseDelay, multiTapDelay };
+
+/** Slot and new type, with a block played after each. */
+constexpr std::pair<int, int> switches[] { { 0, compressor }, { 3, gate },       { 6, hplp },  { 9, pitchShifter },
+                                           { 12, clipper },   { 15, envShaper }, { 1, delay }, { 4, none },
+                                           { 0, pingPong },   { 2, delay } };
+
+float knobValue (int slot, int knob, bool secondKind)
+{
+    return 0.2f + 0.6f * (float) ((slot * 7 + knob * 3 + (secondKind ? 5 : 0)) % 11) / 10.0f;
+}
+
+void setSlot (HostedInstance& plugin, int slotNumber, int type, bool secondKind)
+{
+    const auto& slot = SlotAddress::all[(size_t) slotNumber];
+    plugin.setParameter (slot.typeIndex(), (float) type / (float) EffectType::highestValue);
+    plugin.setParameter (slot.onOffIndex(), 1.0f);
+
+    // A new effect hears all nine of its controls, and only a change reaches it.
+    for (int control = 0; control < EffectControls::numControls; ++control)
+    {
+        const auto value = control < EffectControls::numKnobs ? knobValue (slotNumber, control, secondKind) : 0.0f;
+        plugin.setParameter (slot.controlIndex (control), value > 0.5f ? 0.0f : 1.0f);
+        plugin.setParameter (slot.controlIndex (control), value);
+    }
+}
+
+/** Consecutive blocks of the same noise in every trial. */
+void play (HostedInstance& plugin, int numBlocks, int blockSize)
+{
+    static const auto left = noise (1 << 15, 0.25f, 1), right = noise (1 << 15, 0.25f, 2);
+    static size_t position = 0;
+    std::vector<float> l ((size_t) blockSize), r ((size_t) blockSize);
+
+    for (int block = 0; block < numBlocks; ++block)
+    {
+        for (size_t i = 0; i < l.size(); ++i, position = (position + 1) % left.size())
+        {
+            l[i] = left[position];
+            r[i] = right[position];
+        }
+
+        plugin.process (l.data(), r.data(), blockSize);
+    }
+}
+
+void make (HostedInstance& plugin, const juce::MemoryBlock&)
+{
+    plugin.make();
+}
+
+const std::vector<Step> theSteps {
+    { "making an instance", Phase::constructing, make },
+    { "setting sixteen slots", Phase::automating, [] (auto& plugin, auto&) { setSlots (plugin, false); } },
+    { "preparing at 48 kHz", Phase::preparing, [] (auto& plugin, auto&) { plugin.prepare (48000.0, 512); } },
+    { "playing at 48 kHz", Phase::playing, [] (auto& plugin, auto&) { play (plugin, 8, 512); } },
+    { "preparing at 192 kHz", Phase::preparing, [] (auto& plugin, auto&) { plugin.prepare (192000.0, 512); } },
+    { "playing at 192 kHz", Phase::playing, [] (auto& plugin, auto&) { play (plugin, 8, 512); } },
+    { "playing 4096 after announcing 512", Phase::playing, [] (auto& plugin, auto&) { play (plugin, 1, 4096); } },
+    { "preparing at 0 Hz", Phase::preparing, [] (auto& plugin, auto&) { plugin.prepare (0.0, 512); } },
+    { "playing at 0 Hz", Phase::playing, [] (auto& plugin, auto&) { play (plugin, 2, 512); } },
+    { "preparing at 44.1 kHz for 2048", Phase::preparing,
+      [] (auto& plugin, auto&) { plugin.prepare (44100.0, 2048); } },
+    { "saving", Phase::saving, [] (auto& plugin, auto&) { plugin.getState(); } },
+    { "loading a state", Phase::loading, [] (auto& plugin, auto& state) { plugin.setState (state); } },
+    { "playing at 44.1 kHz", Phase::playing, [] (auto& plugin, auto&) { play (plugin, 4, 2048); } },
+    { "preparing at 44055.944 Hz", Phase::preparing, [] (auto& plugin, auto&) { plugin.prepare (44055.944, 512); } },
+    { "playing at 44055.944 Hz", Phase::playing, [] (auto& plugin, auto&) { play (plugin, 8, 512); } },
+    { "preparing at 44055.944 Hz again", Phase::preparing,
+      [] (auto& plugin, auto&) { plugin.prepare (44055.944, 512); } },
+    { "switching types", Phase::switching,
+      [] (auto& plugin, auto&)
+      {
+          for (const auto& [slot, type] : switches)
+          {
+              setSlot (plugin, slot, type, false);
+              play (plugin, 1, 512);
+          }
+      } },
+    { "playing after the switches", Phase::playing, [] (auto& plugin, auto&) { play (plugin, 8, 512); } },
+};
+
+constexpr int settlingMs = 300;
+} // namespace
+
+const char* nameOf (Phase phase)
+{
+    switch (phase)
+    {
+        case Phase::constructing: return "constructing";
+        case Phase::automating: return "automating";
+        case Phase::preparing: return "preparing";
+        case Phase::playing: return "playing";
+        case Phase::saving: return "saving";
+        case Phase::loading: return "loading";
+        case Phase::switching: return "switching";
+    }
+
+    return "?";
+}
+
+const std::vector<Step>& steps()
+{
+    return theSteps;
+}
+
+void setSlots (HostedInstance& plugin, bool secondKind)
+{
+    for (int slot = 0; slot < (int) firstKind.size(); ++slot)
+        setSlot (plugin, slot, firstKind[(size_t) (secondKind ? (slot + 5) % 16 : slot)], secondKind);
+
+    plugin.flushParameters();
+}
+
+std::pair<std::vector<float>, std::vector<float>> playForComparison (HostedInstance& plugin)
+{
+    // A state sends the slots' controls once more 80 ms after it is loaded, from the message thread.
+    juce::Thread::sleep (settlingMs);
+
+    auto left = noise (comparisonLength, 0.25f, 11), right = noise (comparisonLength, 0.25f, 12);
+    plugin.rewind();
+    plugin.prepare (comparisonRate, comparisonBlockSize);
+
+    for (int start = 0; start < comparisonLength; start += comparisonBlockSize)
+        plugin.process (left.data() + start, right.data() + start,
+                        std::min (comparisonBlockSize, comparisonLength - start));
+
+    left.erase (left.begin(), left.end() - comparedLength);
+    right.erase (right.begin(), right.end() - comparedLength);
+    return { left, right };
+}
+} // namespace HostScript

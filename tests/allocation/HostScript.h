@@ -1,0 +1,49 @@
+#pragma once
+
+#include "tests/allocation/HostedInstance.h"
+
+/** The script that every trial goes through: one instance, made, prepared at the rates that a host may send,
+    played, saved, given a state and switched to other effects. Runs on the calling thread.
+*/
+namespace HostScript
+{
+enum class Phase
+{
+    constructing,
+    automating,
+    preparing,
+    playing,
+    saving,
+    loading,
+    switching
+};
+
+const char* nameOf (Phase);
+
+struct Step
+{
+    const char* label;
+    Phase phase;
+    void (*run) (HostedInstance&, const juce::MemoryBlock& stateToLoad);
+};
+
+/** In the order in which they are taken. The first makes the instance. */
+const std::vector<Step>& steps();
+
+/** Sets all sixteen slots to effects of the first kind, or of a second kind for the state to load. */
+void setSlots (HostedInstance&, bool secondKind);
+
+/** The rate, the block size and the length at which an instance is compared with a fresh one. Its ramps and filters
+    need a while to arrive where a fresh instance's are, so only the last second counts.
+*/
+constexpr double comparisonRate = 96000.0;
+constexpr int comparisonBlockSize = 512;
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int comparisonLength = 19200, comparedLength = 9600; // where the memory is checked, and time is dear
+#else
+constexpr int comparisonLength = 3 * 96000, comparedLength = 96000;
+#endif
+
+/** Prepares for the comparison and plays the same signal each time. Returns the part that is compared. */
+std::pair<std::vector<float>, std::vector<float>> playForComparison (HostedInstance&);
+} // namespace HostScript
