@@ -21,7 +21,16 @@ VnParamBase::VnParamBase()
     for (auto& order : slotOrderValues)
         order.referTo (makeThreadSafeValue (SlotOrder::natural));
 
-    startTimer (undoWatchTimer, 10);
+    undoStepWatch->add (*this);
+}
+
+VnParamBase::~VnParamBase()
+{
+    undoStepWatch->remove (*this);
+
+    // A timer fires on the message thread, and must not find this instance half destroyed, as one is whose
+    // construction failed: MultiTimer's own destructor would stop the timers only once this part of it is gone.
+    stopAllTimers();
 }
 
 void VnParamBase::createParameters (juce::AudioProcessor& processor)
@@ -163,16 +172,20 @@ void VnParamBase::beginUndoTransaction()
 
 void VnParamBase::closeUndoStepAfterRest()
 {
-    constexpr juce::uint32 restMs = 50;
+    if (! undoStepOpen)
+        return;
 
-    // A change that comes meanwhile either reopens the step or finds it still open.
-    if (undoStepOpen.exchange (false))
-    {
-        if (juce::Time::getMillisecondCounter() - lastChangeMs < restMs)
-            undoStepOpen = true;
-        else
-            beginUndoTransaction();
-    }
+    // The stamp is read first, so that a change made meanwhile cannot look as if it lay in the future. The counter
+    // counts whole milliseconds, so only a reading above the rest is sure to span all of it.
+    const auto lastMs = lastChangeMs.load();
+    const auto restedMs = (int) (juce::Time::getMillisecondCounter() - lastMs);
+
+    if (restedMs <= undoRestMs)
+        startTimer (undoTimer, undoRestMs + 1 - restedMs);
+
+    // A change that comes from now on either finds the step open, and belongs to it, or opens the next.
+    else if (undoStepOpen.exchange (false))
+        beginUndoTransaction();
 }
 
 void VnParamBase::parameterGestureChanged (int index, bool isStarting)
@@ -281,8 +294,7 @@ void VnParamBase::initializeSnapshots()
 //==============================================================================
 void VnParamBase::timerCallback (int timerId)
 {
-    if (timerId != undoWatchTimer)
-        stopTimer (timerId);
+    stopTimer (timerId);
 
     switch (timerId)
     {
@@ -291,8 +303,7 @@ void VnParamBase::timerCallback (int timerId)
             loadNotification = false;
             break;
 
-        case undoTimer:
-        case undoWatchTimer: closeUndoStepAfterRest(); break;
+        case undoTimer: closeUndoStepAfterRest(); break;
         case busyTimer: stateBusy = false; break;
         case pasteTimer: loadNotification = false; break;
     }
@@ -300,8 +311,14 @@ void VnParamBase::timerCallback (int timerId)
 
 void VnParamBase::stopAllTimers()
 {
-    for (const auto timerId : { resendTimer, undoTimer, busyTimer, pasteTimer })
-        stopTimer (timerId);
+    undoStepWatch->whileNoTimerStarts (
+        [this]
+        {
+            undoTimerWanted = false;
 
-    undoStepOpen = false;
+            for (const auto timerId : { resendTimer, undoTimer, busyTimer, pasteTimer })
+                stopTimer (timerId);
+
+            undoStepOpen = false;
+        });
 }

@@ -2,6 +2,7 @@
 
 #include "core/parameters/ParameterHistory.h"
 #include "core/parameters/SlotOrder.h"
+#include "core/parameters/UndoStepWatch.h"
 #include "core/state/VnAB_CompareHandler.h"
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -17,10 +18,12 @@
 class VnParamBase : public juce::AudioProcessorValueTreeState::Listener,
                     public VnAB_CompareHandler,
                     public juce::MultiTimer,
-                    private juce::AudioProcessorParameter::Listener
+                    private juce::AudioProcessorParameter::Listener,
+                    private UndoStepWatch::Client
 {
 public:
     VnParamBase();
+    ~VnParamBase() override;
 
     juce::AudioProcessorValueTreeState& getValueTreeState() noexcept { return *valueTreeState; }
 
@@ -84,17 +87,19 @@ public:
     /** Any of a band's 120 slot orders, each as likely as the others. */
     static int randomSlotOrder();
 
-    /** The multi-timer's jobs. Each runs once per start, but for the watch over the undo step, which runs as long
-        as the parameters exist. The undo timer's job is done by the watch, since changes come from any thread.
+    /** The multi-timer's jobs, each run once per start. The undo timer is started by the UndoStepWatch at the first
+        change of a step, and starts itself again until the parameters have rested for undoRestMs.
     */
     enum TimerId
     {
         resendTimer = 0,
         undoTimer = 1,
         busyTimer = 2,
-        pasteTimer = 4,
-        undoWatchTimer = 5
+        pasteTimer = 4
     };
+
+    /** A pause this long after the last change ends an undo step; changes closer together share one. */
+    static constexpr int undoRestMs = 50;
 
     void timerCallback (int timerId) override;
 
@@ -114,11 +119,16 @@ protected:
     /** Sends every slot's values to its effect, now and once more after delayMs. */
     void resendAllSlotValues (int delayMs);
 
-    /** A pause of 50 ms after the last change ends an undo step. Takes no lock, for the audio thread. */
+    /** Stamps the time of a change; the first of a step wakes the watch. Takes no lock, for the audio thread. */
     void noteUndoableChange() noexcept
     {
         lastChangeMs = juce::Time::getMillisecondCounter();
-        undoStepOpen = true;
+
+        if (! undoStepOpen.exchange (true))
+        {
+            undoTimerWanted = true;
+            undoStepWatch->wake();
+        }
     }
 
     /** Stops the one-shot jobs, and forgets the changes so far. */
@@ -136,6 +146,7 @@ private:
     void resendAllSlotValues();
     void beginUndoTransaction();
     void closeUndoStepAfterRest();
+    void startUndoTimer() override { startTimer (undoTimer, undoRestMs + 1); }
     void resetSlotOrder (int band);
     void resetSlotOrders();
     Snapshot captureLiveState() const;
@@ -154,6 +165,7 @@ private:
     std::atomic<bool> loadNotification { false };
     std::atomic<juce::uint32> lastChangeMs { 0 };
     std::atomic<bool> undoStepOpen { false };
+    const std::shared_ptr<UndoStepWatch> undoStepWatch = UndoStepWatch::get();
     juce::Value guiMessage { juce::var (juce::String()) };
     juce::String copiedSlotId;
 };

@@ -1,35 +1,18 @@
 #include "core/parameters/ParameterIndex.h"
 #include "effects/EffectList.h"
 #include "tests/plugin/Modules.h"
+#include "tests/plugin/PrivateDisplay.h"
 #include "tests/support/MessagePump.h"
 #include "tests/support/Programs.h"
 #include "tools/host/EditorWindow.h"
+#include "tools/host/HostedVst3.h"
+
+#include <condition_variable>
 
 namespace
 {
 using Area = juce::Rectangle<int>;
 using Point = juce::Point<int>;
-
-/** Moves this process to an X server whose pointer and focus no other test can touch. It ends with its last client. */
-void usePrivateDisplay()
-{
-    if (static bool isInUse = false; std::exchange (isInUse, true))
-        return;
-
-    // Once it is ready, the server prints the free display number that it has taken.
-    juce::ChildProcess server;
-    server.start ("Xvfb -displayfd 1 -screen 0 1280x1280x24 -terminate", juce::ChildProcess::wantStdOut);
-    juce::String number;
-
-    for (char digit = 0; server.readProcessOutput (&digit, 1) == 1 && digit != '\n';)
-        number += digit;
-
-    if (number.isEmpty())
-        throw std::runtime_error ("Xvfb does not start");
-
-    setenv ("DISPLAY", (":" + number).toRawUTF8(), 1);
-    juce::Desktop::getInstance(); // connects, and stays connected
-}
 
 juce::String xdotool (const juce::String& commands)
 {
@@ -87,6 +70,49 @@ void click (const EditorWindow& window, Point inEditor)
 }
 
 const Point masterBypass (869, 50);
+
+/** Waits until an area of the screen shows more than one colour and stays the same, and returns its picture. */
+juce::String settledPictureOf (Area area)
+{
+    juce::String previous, picture;
+
+    const auto hasSettled = [&]
+    {
+        previous = std::exchange (picture, pictureOf (area));
+        const auto pixels = picture.fromFirstOccurrenceOf ("\n", false, false); // after a line on the format
+        const auto colour = pixels.fromFirstOccurrenceOf ("#", true, false).substring (0, 7);
+        return picture == previous && pixels.replace (colour, "").contains ("#");
+    };
+
+    return waitUntil (hasSettled) ? picture : juce::String();
+}
+
+/** Clicks the master bypass on and off again, and tells whether the editor took each click and drew it anew. */
+testing::AssertionResult takesClicksAndRedraws (const juce::Component& window, HostedPlugin& plugin)
+{
+    // A button under the pointer is drawn otherwise, so the pointer leaves after each click.
+    const auto awayFromEditors = moveTo ({ 0, 0 });
+    xdotool (awayFromEditors);
+
+    const auto button = Area (12, 12).withCentre (window.getScreenPosition() + masterBypass);
+    const auto unpressed = settledPictureOf (button);
+
+    if (unpressed.isEmpty())
+        return testing::AssertionFailure() << "the editor is never drawn";
+
+    for (const auto value : { 1.0f, 0.0f })
+    {
+        xdotool (moveTo (window.getScreenPosition() + masterBypass) + " click 1 " + awayFromEditors);
+
+        if (! waitForValue (plugin, ParameterIndex::masterBypass, value))
+            return testing::AssertionFailure() << "the click that sets the bypass to " << value << " is not taken";
+
+        if (! waitUntil ([&] { return (pictureOf (button) == unpressed) == (value == 0.0f); }))
+            return testing::AssertionFailure() << "the button is not drawn anew as the bypass becomes " << value;
+    }
+
+    return testing::AssertionSuccess();
+}
 
 struct RealMouse : testing::TestWithParam<bool>
 {
@@ -178,19 +204,171 @@ TEST (TwoVst3Editors, OutliveEachOther)
         ASSERT_TRUE (waitForWindows (2));
 
         const auto left = 1 - closedFirst;
-        const auto button = Area (12, 12).withCentre (windows[left]->getScreenPosition() + masterBypass);
-        const auto unpressed = pictureOf (button);
-
-        for (const auto value : { 1.0f, 0.0f })
-        {
-            click (*windows[left], masterBypass);
-            EXPECT_TRUE (waitForValue (*plugins[left], ParameterIndex::masterBypass, value)) << "the click is taken";
-            EXPECT_TRUE (waitUntil ([&] { return (pictureOf (button) == unpressed) == (value == 0.0f); }))
-                << "the button is drawn anew";
-        }
-
+        EXPECT_TRUE (takesClicksAndRedraws (*windows[left], *plugins[left]));
         windows[left].reset(); // JUCE's wrapper once hung here
         EXPECT_TRUE (waitForWindows (0));
     }
+}
+
+/** Ends the process, naming the step, when a step takes longer than a time limit: a step that hangs never returns to
+    fail by itself. Steps begin on the test's thread; the watch runs on a thread of its own.
+*/
+class HangWatch
+{
+public:
+    explicit HangWatch (std::chrono::seconds limitToUse) : limit (limitToUse), watcher ([this] { watch(); }) {}
+
+    ~HangWatch()
+    {
+        {
+            const std::lock_guard lock (mutex);
+            isDone = true;
+        }
+
+        changed.notify_one();
+        watcher.join();
+    }
+
+    void begin (const juce::String& stepName)
+    {
+        const std::lock_guard lock (mutex);
+        step = stepName;
+        startedAt = Clock::now();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void watch()
+    {
+        std::unique_lock lock (mutex);
+
+        while (! changed.wait_for (lock, std::chrono::milliseconds (100), [this] { return isDone; }))
+        {
+            if (Clock::now() > startedAt + limit)
+            {
+                std::cerr << "Hangs for more than " << limit.count() << " s: " << step << std::endl;
+                std::_Exit (EXIT_FAILURE);
+            }
+        }
+    }
+
+    const std::chrono::seconds limit;
+    std::mutex mutex;
+    std::condition_variable changed;
+    bool isDone = false;
+    juce::String step = "starting";
+    Clock::time_point startedAt = Clock::now();
+    std::thread watcher;
+};
+
+/** A host that also calls the editors' event handler from a thread of its engine, which ends as the engine closes,
+    and then removes both instances from its own thread. The first instance's editor is open until its instance goes,
+    or only until the engine closes. The parameters are the instance removed first and whether that editor stays open.
+*/
+struct PassingHostThread : testing::TestWithParam<std::tuple<int, bool>>
+{
+    static void SetUpTestSuite() { usePrivateDisplay(); }
+
+    void callFromPassingThread (const juce::String& when)
+    {
+        watch.begin ("calling the event handler from a passing thread " + when);
+        ASSERT_GT (HostedVst3::callEventHandlersFromPassingThread(), 0) << "an open editor registers its handler";
+    }
+
+    HangWatch watch { std::chrono::seconds (90) }; // longer than any wait for the screen
+};
+
+INSTANTIATE_TEST_SUITE_P (, PassingHostThread, testing::Combine (testing::Values (0, 1), testing::Bool()),
+                          [] (const auto& test)
+                          {
+                              return std::string (std::get<0> (test.param) == 0 ? "FirstGoesFirst" : "SecondGoesFirst")
+                                     + (std::get<1> (test.param) ? "WithItsEditorOpen" : "AfterItsEditorClosed");
+                          });
+
+TEST_P (PassingHostThread, LeavesEditorsThatWorkAndInstancesThatGoWithoutWaiting)
+{
+    const auto [first, keepsEditorOpen] = GetParam();
+    const auto second = 1 - first;
+
+    // Each order is tried 50 times, half of them with the editor open.
+    for (int round = 0; round < 25; ++round)
+    {
+        const auto inRound = " in round " + juce::String (round);
+        SCOPED_TRACE ("round " + std::to_string (round));
+
+        watch.begin ("loading two instances" + inRound);
+        std::unique_ptr<HostedPlugin> plugins[] { loadAndPrepare (vst3Module), loadAndPrepare (vst3Module) };
+        std::optional<EditorWindow> windows[2];
+
+        watch.begin ("opening the first instance's editor" + inRound);
+        windows[0].emplace (*plugins[0]);
+        ASSERT_TRUE (waitForWindows (2));
+        ASSERT_TRUE (takesClicksAndRedraws (*windows[0], *plugins[0]));
+        callFromPassingThread ("with the first editor open" + inRound);
+
+        if (! keepsEditorOpen)
+        {
+            watch.begin ("closing the first instance's editor" + inRound);
+            windows[0].reset();
+            ASSERT_TRUE (waitForWindows (0));
+        }
+
+        watch.begin ("removing instance " + juce::String (first + 1) + inRound);
+        windows[first].reset();
+        plugins[first].reset();
+
+        watch.begin ("opening the editor of the instance that is left" + inRound);
+
+        if (! windows[second].has_value())
+            windows[second].emplace (*plugins[second]);
+
+        ASSERT_TRUE (waitForWindows (2));
+        ASSERT_TRUE (takesClicksAndRedraws (*windows[second], *plugins[second]));
+        callFromPassingThread ("with the editor of the instance that is left open" + inRound);
+
+        watch.begin ("removing instance " + juce::String (second + 1) + inRound);
+        windows[second].reset();
+        plugins[second].reset();
+        ASSERT_TRUE (waitForWindows (0));
+    }
+}
+
+/** A host that opens an editor from a thread of its own, which then ends, and goes on from its UI thread. The editor
+    must still be served, and close.
+*/
+TEST (Vst3EditorOpenedFromAPassingThread, WorksAndClosesOnceThatThreadHasEnded)
+{
+    usePrivateDisplay();
+    const auto plugin = loadAndPrepare (vst3Module);
+
+    juce::Component window;
+    window.setBounds (60, 60, 943, 589);
+    window.addToDesktop (juce::ComponentPeer::windowHasTitleBar);
+    window.setVisible (true);
+
+    std::string failure;
+    std::thread passing (
+        [&]
+        {
+            try
+            {
+                plugin->openEditor (window.getWindowHandle());
+            }
+            catch (const std::runtime_error& error)
+            {
+                failure = error.what();
+            }
+        });
+
+    passing.join();
+    ASSERT_EQ (failure, "");
+    ASSERT_TRUE (waitForWindows (2));
+    EXPECT_TRUE (takesClicksAndRedraws (window, *plugin));
+
+    HangWatch watch (std::chrono::seconds (90));
+    watch.begin ("closing the editor that a passing thread opened");
+    plugin->closeEditor();
+    EXPECT_TRUE (waitForWindows (1));
 }
 } // namespace

@@ -5,6 +5,7 @@
 #include <pluginterfaces/base/ibstream.h>
 #include <pluginterfaces/vst/ivstmessage.h>
 #include <pluginterfaces/vst/ivstparameterchanges.h>
+#include <thread>
 
 using namespace Steinberg;
 
@@ -136,6 +137,21 @@ struct RunLoop final : Lent<Linux::IRunLoop>
         }
 
         return kResultOk;
+    }
+
+    int callFromPassingThread() const
+    {
+        // A handler may register its descriptors anew while it runs.
+        const auto toCall = handlers;
+        std::thread passing (
+            [&toCall]
+            {
+                for (const auto& [descriptor, handler] : toCall)
+                    handler->onFDIsSet (descriptor);
+            });
+
+        passing.join();
+        return (int) toCall.size();
     }
 
     tresult PLUGIN_API registerTimer (Linux::ITimerHandler*, Linux::TimerInterval) override { return kNotImplemented; }
@@ -319,6 +335,15 @@ void HostedVst3::openEditor (void* nativeParent)
     ViewRect bounds;
     view->getSize (&bounds);
     onEditorResized (bounds.getWidth(), bounds.getHeight());
+}
+
+int HostedVst3::callEventHandlersFromPassingThread()
+{
+#if JUCE_LINUX
+    return RunLoop::get().callFromPassingThread();
+#else
+    return 0;
+#endif
 }
 
 void HostedVst3::closeEditor()

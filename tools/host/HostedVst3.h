@@ -31,6 +31,11 @@ public:
     Steinberg::Vst::ParameterInfo getParameterInfo (int index);
     static juce::String toString (const Steinberg::Vst::TChar*);
 
+    /** Calls every event handler that the open editors have registered on Linux, from a thread that ends once they
+        return, as some hosts call them from a thread of their engine. Returns how many it called.
+    */
+    static int callEventHandlersFromPassingThread();
+
     Steinberg::IPtr<Steinberg::IPluginFactory2> factory;
     Steinberg::IPtr<Steinberg::Vst::IComponent> component;
     Steinberg::IPtr<Steinberg::Vst::IAudioProcessor> processor;

@@ -23,16 +23,33 @@ struct Parameters : testing::Test
 
 TEST (ParameterCreation, SurvivesTheUndoTimerFiringMeanwhile)
 {
+    // The first change that creation passes on rests long enough for its undo step to be closed, which reads
+    // every parameter.
     struct Layer final : VnParamBase
     {
         using VnParamBase::createParameters;
-        void parameterChanged (const juce::String&, float) override { timerCallback (undoTimer); }
+
+        void parameterChanged (const juce::String&, float) override
+        {
+            if (std::exchange (firstChange, false))
+            {
+                noteUndoableChange();
+                juce::Thread::sleep (undoRestMs + 1);
+                timerCallback (undoTimer);
+                stepClosed = ! isUndoStepOpen();
+            }
+        }
+
         void applySlotOrder (int) override {}
+
+        bool firstChange = true, stepClosed = false;
     };
 
     juce::AudioProcessorGraph anyProcessor;
-    Layer().createParameters (anyProcessor);
+    Layer layer;
+    layer.createParameters (anyProcessor);
     EXPECT_EQ (anyProcessor.getParameters().size(), 216);
+    EXPECT_TRUE (layer.stepClosed);
 }
 
 TEST_F (Parameters, EveryTypeNumberSurvivesNormalisingAndSaving)
@@ -107,6 +124,58 @@ TEST_F (Parameters, ABurstOfChangesIsOneUndoStepAndAPauseBeginsTheNext)
     rig.set ({ { "master_pan", 0.4f } });
     processor.redo();
     EXPECT_EQ (rig.get ("master_pan"), 0.4f) << "a new change ends the redo history";
+}
+
+TEST_F (Parameters, ChangesLessThanFiftyMillisecondsApartShareAStepThatClosesFiftyToSixtyAfterTheLast)
+{
+    using Clock = std::chrono::steady_clock;
+    using Ms = std::chrono::duration<double, std::milli>;
+    const auto waitUntil = [] (auto when) { (void) pumpUntil ([&] { return Clock::now() >= when; }); };
+
+    auto lastChange = Clock::now();
+
+    // Three changes 40 ms apart, and how long after the last the step closes. Each time is taken just before the
+    // change, so that the rests measured here are never longer than the real.
+    const auto changeThriceAndRest = [&]
+    {
+        lastChange = Clock::now();
+        rig.set ({ { "master_pan", 0.1f } });
+
+        for (const auto value : { 0.2f, 0.3f })
+        {
+            waitUntil (lastChange + Ms (40.0));
+            EXPECT_TRUE (processor.isUndoStepOpen()) << "the step closed between changes 40 ms apart";
+            lastChange = Clock::now();
+            rig.set ({ { "master_pan", value } });
+        }
+
+        EXPECT_TRUE (pumpUntil ([&] { return ! processor.isUndoStepOpen(); }));
+        const auto closedAfterMs = Ms (Clock::now() - lastChange).count();
+        EXPECT_GE (closedAfterMs, 50.0);
+        return closedAfterMs;
+    };
+
+    // How late the timer comes is up to the system, so a busy machine has two more tries to close in time. The
+    // steps of the later tries lead from 0.3 to 0.3, which is no step.
+    auto closedAfterMs = changeThriceAndRest();
+
+    for (int retry = 0; retry < 2 && closedAfterMs > 60.0; ++retry)
+        closedAfterMs = changeThriceAndRest();
+
+    EXPECT_LE (closedAfterMs, 60.0);
+
+    for (int timerId = 0; timerId < 8; ++timerId)
+        EXPECT_FALSE (processor.isTimerRunning (timerId)) << "timer " << timerId << " ticks while nothing changes";
+
+    waitUntil (lastChange + Ms (70.0));
+    rig.set ({ { "master_pan", 0.4f } });
+    ASSERT_TRUE (rig.finishTimers());
+
+    for (const auto expected : { 0.3f, 0.5f })
+    {
+        processor.undo();
+        EXPECT_EQ (rig.get ("master_pan"), expected);
+    }
 }
 
 TEST_F (Parameters, ADragIsOneUndoStepHoweverLongItRests)
