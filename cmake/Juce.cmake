@@ -33,6 +33,22 @@ kestrune_patch_juce(juce_core memory/juce_HeapBlock.h
 
         data = grown;]])
 
+# MultiTimer makes a timer's callback at the timer's first start, in a function that JUCE declares noexcept, where a
+# failed allocation would end the host. It may throw, and then holds no callback that is not in its list.
+kestrune_patch_juce(juce_events timers/juce_MultiTimer.h
+    [[void startTimer (int timerID, int intervalInMilliseconds) noexcept;]]
+    [[void startTimer (int timerID, int intervalInMilliseconds);]])
+kestrune_patch_juce(juce_events timers/juce_MultiTimer.cpp
+    [[void MultiTimer::startTimer (const int timerID, const int intervalInMilliseconds) noexcept]]
+    [[void MultiTimer::startTimer (const int timerID, const int intervalInMilliseconds)]]
+
+    [[        timers.add (timer = new MultiTimerCallback (timerID, *this));]]
+    [[    {
+        auto callback = std::make_unique<MultiTimerCallback> (timerID, *this);
+        timers.add (callback.get());
+        timer = callback.release();
+    }]])
+
 # The VST3 wrapper makes strings and channel sets in functions that JUCE declares noexcept, where a failed allocation
 # would end the host. They may throw, so that the wrapper's boundaries can answer instead.
 kestrune_patch_juce(juce_audio_processors format_types/juce_VST3Common.h

@@ -1,5 +1,6 @@
 #include "core/KestruneAudioProcessor.h"
 
+#include "core/engine/FailedCalls.h"
 #include "core/parameters/ParamDefinitionTable.h"
 #include "core/state/XmlStorage.h"
 
@@ -7,7 +8,8 @@ KestruneAudioProcessor::KestruneAudioProcessor()
     : AudioProcessor (BusesProperties()
                           .withInput ("Input", juce::AudioChannelSet::stereo())
                           .withOutput ("Output", juce::AudioChannelSet::stereo())),
-      engine (std::make_unique<Kestrune_EngineMain>())
+      engine (std::make_unique<Kestrune_EngineMain>()),
+      failedCallsSeen (FailedCalls::count)
 {
     createParameters (*this);
     loadSettings();
@@ -26,18 +28,61 @@ bool KestruneAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) 
 
 void KestruneAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
 {
-    engine->prepareToPlay (sampleRate, samplesPerBlock);
+    // A rate of 0 prepares for nothing new, so the engine is made anew at the next rate.
+    if (sampleRate > 0.0 && FailedCalls::count != failedCallsSeen)
+        renewEngine();
+
+    engine.use ([&] (Kestrune_EngineMain& current) { current.prepareToPlay (sampleRate, samplesPerBlock); });
+}
+
+void KestruneAudioProcessor::renewEngine()
+{
+    failedCallsSeen = FailedCalls::count;
+
+    try
+    {
+        // The new engine hears what a new instance given these settings would, so that it sounds exactly as one
+        // would: it holds none of the states that a preparation keeps.
+        const auto told = getParameterValues();
+        auto renewed = std::make_unique<Kestrune_EngineMain>();
+        replayAsIfNew ([&] (int index, float value) { renewed->parameterChanged (index, value); });
+
+        for (int band = 0; band < numBands; ++band)
+            renewed->setSlotOrder (band, getSlotOrder (band));
+
+        if (firstBlockDone)
+            renewed->setPlayHead (getPlayHead());
+
+        engine.replace (std::move (renewed));
+
+        // What changed meanwhile reached the old engine only.
+        for (int i = 0; i < numParameters; ++i)
+            if (getParameterValue (i) != told[(size_t) i])
+                engine.use (
+                    [&] (Kestrune_EngineMain& current)
+                    { current.parameterChanged (i, *getValueTreeState().getRawParameterValue (parameterId (i))); });
+    }
+    catch (const std::bad_alloc&)
+    {
+        // The preparation fails as a whole: the old engine passes its input through until a later one succeeds.
+        FailedCalls::note();
+        engine.use ([] (Kestrune_EngineMain& current) { current.stopPlaying(); });
+    }
 }
 
 void KestruneAudioProcessor::processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midi)
 {
     const juce::ScopedNoDenormals noDenormals;
 
-    if (! std::exchange (firstBlockDone, true))
-        engine->setPlayHead (getPlayHead());
+    engine.use (
+        [&] (Kestrune_EngineMain& current)
+        {
+            if (! std::exchange (firstBlockDone, true))
+                current.setPlayHead (getPlayHead());
 
-    if (makeInputStereo (buffer))
-        engine->process (buffer, midi, buffer.getNumSamples());
+            if (makeInputStereo (buffer))
+                current.process (buffer, midi, buffer.getNumSamples());
+        });
 }
 
 void KestruneAudioProcessor::processBlockBypassed (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&)
@@ -79,12 +124,13 @@ void KestruneAudioProcessor::parameterChanged (const juce::String& parameterID, 
 {
     // The stages go by index, which is quicker to match than the ID.
     if (const auto index = ParamDefinitionTable::get().indexOf (parameterID); index >= 0)
-        engine->parameterChanged (index, value);
+        engine.use ([=] (Kestrune_EngineMain& current) { current.parameterChanged (index, value); });
 
     noteUndoableChange();
 }
 
 void KestruneAudioProcessor::applySlotOrder (int band)
 {
-    engine->setSlotOrder (band, getSlotOrder (band));
+    const auto code = getSlotOrder (band);
+    engine.use ([=] (Kestrune_EngineMain& current) { current.setSlotOrder (band, code); });
 }

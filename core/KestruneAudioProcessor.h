@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/engine/Kestrune_EngineMain.h"
+#include "core/engine/Replaceable.h"
 #include "core/parameters/VnParamBase.h"
 #include "core/state/PluginSettingState.h"
 
@@ -52,7 +53,10 @@ public:
     /** Has taken effect when it returns. An element with another tag, or none, changes nothing. */
     void applyStateXml (const juce::XmlElement*);
 
-    MeterLevels getMeterLevels() noexcept { return engine->getMeterLevels(); }
+    MeterLevels getMeterLevels() noexcept
+    {
+        return engine.use ([] (Kestrune_EngineMain& current) { return current.getMeterLevels(); });
+    }
 
 private:
     void parameterChanged (const juce::String& parameterID, float value) override;
@@ -61,10 +65,13 @@ private:
     /** Returns false for a block without audio, which a host may send just to deliver parameter changes. */
     bool makeInputStereo (juce::AudioBuffer<float>&) const;
 
+    void renewEngine();
+
     void writeStateToXml (juce::XmlElement&);
     void loadParameters (const juce::XmlElement&);
 
-    const std::unique_ptr<Kestrune_EngineMain> engine;
+    Replaceable<Kestrune_EngineMain> engine;
+    unsigned failedCallsSeen;
     bool firstBlockDone = false;
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (KestruneAudioProcessor)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/engine/FailedCalls.h"
+
 #include <juce_audio_processors/juce_audio_processors.h>
 
 /*  What JUCE's wrappers, as WrapperPatches.cmake changes them, call of ours where a host calls them. */
@@ -11,6 +13,7 @@ bool restorePluginState (juce::AudioProcessor&, const void* data, int sizeInByte
 
 /** No exception may reach a host: across the C interface it is undefined behaviour, and most hosts die of it. So
     every entry point runs its work through one of these, and answers as its format allows when the work throws.
+    A call cut short is counted, so that the instances make their engines anew (FailedCalls.h).
 */
 namespace HostBoundary
 {
@@ -24,10 +27,12 @@ Result answer (Call&& call, Result outOfMemory, Result otherwise) noexcept
     }
     catch (const std::bad_alloc&)
     {
+        FailedCalls::note();
         return outOfMemory;
     }
     catch (...)
     {
+        FailedCalls::note();
         return otherwise;
     }
 }
@@ -49,6 +54,7 @@ void run (Call&& call, OnFailure&& onFailure) noexcept
     }
     catch (...)
     {
+        FailedCalls::note();
         onFailure();
     }
 }

@@ -1,5 +1,7 @@
 #include "core/engine/Kestrune_EngineMain.h"
 
+#include "core/engine/FailedCalls.h"
+
 #include "core/parameters/ParameterIndex.h"
 #include "core/parameters/ParameterLaws.h"
 #include "effects/dsp/BlockPeak.h"
@@ -48,6 +50,7 @@ void Kestrune_EngineMain::prepareToPlay (double newSampleRate, int samplesPerBlo
     {
         // A host could not take an exception. Each stage has recorded only what it completed, and the next call
         // does the rest.
+        FailedCalls::note();
     }
 }
 
@@ -68,6 +71,7 @@ bool Kestrune_EngineMain::makeRoomFor (int numSamples) noexcept
         catch (const std::bad_alloc&)
         {
             isPrepared = false;
+            FailedCalls::note();
         }
     }
 

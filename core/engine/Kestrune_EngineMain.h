@@ -25,6 +25,9 @@ public:
     void prepareToPlay (double newSampleRate, int samplesPerBlock) override;
     void prepare (const Preparation&) override;
 
+    /** Passes the input through until the next preparation. */
+    void stopPlaying() noexcept { isPrepared = false; }
+
     /** A block longer than the last preparation announced first prepares every stage for it. If that finds no
         memory, the block and the ones after it pass through until the next preparation.
     */

@@ -22,6 +22,14 @@ VnParamBase::VnParamBase()
         order.referTo (makeThreadSafeValue (SlotOrder::natural));
 
     undoStepWatch->add (*this);
+
+    // MultiTimer makes a timer's callback at its first start, where it may not throw. Made now, with the instance,
+    // they need no memory later, when it may have run out.
+    for (const auto timerId : timerIds)
+    {
+        startTimer (timerId, std::numeric_limits<int>::max());
+        stopTimer (timerId);
+    }
 }
 
 VnParamBase::~VnParamBase()
@@ -126,16 +134,27 @@ void VnParamBase::resendParameter (int index)
     }
 }
 
-void VnParamBase::resendSlotValues (SlotAddress slot)
+std::array<int, EffectControls::numControls> VnParamBase::resendOrder (SlotAddress slot)
 {
     // Knobs and buttons alternate. The order is audible: a delay keeps the feedback dip that was asked for last.
+    std::array<int, EffectControls::numControls> order {};
+    auto next = order.begin();
+
     for (int knob = 0; knob < EffectControls::numKnobs; ++knob)
     {
-        resendParameter (slot.controlIndex (knob));
+        *next++ = slot.controlIndex (knob);
 
         if (knob < EffectControls::numButtons)
-            resendParameter (slot.controlIndex (EffectControls::button1 + knob));
+            *next++ = slot.controlIndex (EffectControls::button1 + knob);
     }
+
+    return order;
+}
+
+void VnParamBase::resendSlotValues (SlotAddress slot)
+{
+    for (const auto index : resendOrder (slot))
+        resendParameter (index);
 }
 
 void VnParamBase::resendAllSlotValues()
@@ -143,6 +162,27 @@ void VnParamBase::resendAllSlotValues()
     for (const auto slot : SlotAddress::all)
         if (getEffectType (slot) != EffectType::none)
             resendSlotValues (slot);
+}
+
+void VnParamBase::replayAsIfNew (const std::function<void (int index, float value)>& hear) const
+{
+    const auto& definitions = ParamDefinitionTable::get();
+
+    // As the parameters are made.
+    for (int i = 0; i < numParameters; ++i)
+        hear (i, definitions.getDefaultValue (i));
+
+    // As a state is loaded, through the value tree's listener.
+    for (int i = 0; i < numParameters; ++i)
+        if (const auto& parameter = *parameters[(size_t) i]; parameter.getValue() != parameter.getDefaultValue())
+            hear (i, parameter.convertFrom0to1 (parameter.getValue()));
+
+    // As the load sends the slots' controls again, at once and from the timer.
+    for (int pass = 0; pass < 2; ++pass)
+        for (const auto slot : SlotAddress::all)
+            if (getEffectType (slot) != EffectType::none)
+                for (const auto index : resendOrder (slot))
+                    hear (index, getParameterValue (index));
 }
 
 void VnParamBase::resendAllSlotValues (int delayMs)
@@ -316,7 +356,7 @@ void VnParamBase::stopAllTimers()
         {
             undoTimerWanted = false;
 
-            for (const auto timerId : { resendTimer, undoTimer, busyTimer, pasteTimer })
+            for (const auto timerId : timerIds)
                 stopTimer (timerId);
 
             undoStepOpen = false;

@@ -98,6 +98,8 @@ public:
         pasteTimer = 4
     };
 
+    static constexpr std::array timerIds { resendTimer, undoTimer, busyTimer, pasteTimer };
+
     /** A pause this long after the last change ends an undo step; changes closer together share one. */
     static constexpr int undoRestMs = 50;
 
@@ -131,6 +133,11 @@ protected:
         }
     }
 
+    /** Tells `hear` of each parameter change, by index and in the parameter's own range, that the stages of a new
+        instance hear as it is made and given the settings that this one holds now.
+    */
+    void replayAsIfNew (const std::function<void (int index, float value)>& hear) const;
+
     /** Stops the one-shot jobs, and forgets the changes so far. */
     void stopAllTimers();
 
@@ -142,6 +149,7 @@ private:
 
     void restoreParameterValues (const ParameterValues&);
     void restoreUndoStep (const ParameterValues&);
+    static std::array<int, EffectControls::numControls> resendOrder (SlotAddress);
     void resendParameter (int index);
     void resendAllSlotValues();
     void beginUndoTransaction();

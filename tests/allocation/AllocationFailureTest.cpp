@@ -32,15 +32,46 @@ constexpr double trialTimeoutSeconds = 30.0;
 Request requests[recordCapacity];
 
 //==============================================================================
+/** Where a trial's instance may make its engine anew: before a preparation at a rate, or before the comparison. A
+    fresh instance given the state that the trial's held there, and taken through the rest of the script, must sound
+    exactly as the trial's does.
+*/
+struct Checkpoint
+{
+    int step; // the number of steps for the comparison
+    HostScript::Place place;
+    juce::MemoryBlock state;
+
+    juce::String key() const
+    {
+        return juce::String (step) + ":" + juce::String (place.input) + ":" + juce::String (place.timeline) + ":"
+               + state.toBase64Encoding();
+    }
+};
+
 /** What a process that ran the script, or a fresh instance, hands back. */
 struct Outcome
 {
     bool madeAtFirst = true;
     std::vector<Request> requests; // every one that counted, in order
     std::vector<bool> madeByModule;
+    std::vector<Checkpoint> checkpoints;
     juce::MemoryBlock state;
     std::vector<float> left, right;
 };
+
+void write (juce::OutputStream& out, const juce::MemoryBlock& block)
+{
+    out.writeInt64 ((juce::int64) block.getSize());
+    out << block;
+}
+
+juce::MemoryBlock readBlock (juce::InputStream& in)
+{
+    juce::MemoryBlock block;
+    in.readIntoMemoryBlock (block, (ssize_t) in.readInt64());
+    return block;
+}
 
 void write (juce::OutputStream& out, const std::vector<float>& samples)
 {
@@ -70,8 +101,17 @@ void save (const Outcome& outcome, const juce::File& file)
         out.writeBool (outcome.madeByModule[i]);
     }
 
-    out.writeInt64 ((juce::int64) outcome.state.getSize());
-    out << outcome.state;
+    out.writeInt ((int) outcome.checkpoints.size());
+
+    for (const auto& checkpoint : outcome.checkpoints)
+    {
+        out.writeInt (checkpoint.step);
+        out.writeInt64 (checkpoint.place.input);
+        out.writeInt64 (checkpoint.place.timeline);
+        write (out, checkpoint.state);
+    }
+
+    write (out, outcome.state);
     write (out, outcome.left);
     write (out, outcome.right);
 
@@ -97,7 +137,17 @@ Outcome load (const juce::File& file)
         outcome.madeByModule.push_back (in.readBool());
     }
 
-    in.readIntoMemoryBlock (outcome.state, (ssize_t) in.readInt64());
+    for (auto count = in.readInt(); count > 0; --count)
+    {
+        Checkpoint checkpoint {};
+        checkpoint.step = in.readInt();
+        checkpoint.place.input = in.readInt64();
+        checkpoint.place.timeline = in.readInt64();
+        checkpoint.state = readBlock (in);
+        outcome.checkpoints.push_back (std::move (checkpoint));
+    }
+
+    outcome.state = readBlock (in);
     outcome.left = readSamples (in);
     outcome.right = readSamples (in);
     return outcome;
@@ -147,22 +197,34 @@ void becomeChild (const juce::File& errors)
         });
 }
 
-/** Runs the script on a new instance, failing allocation number `failing` (none for 0), then lets memory come back
-    and plays for the comparison.
+/** Runs the script on a new instance, failing allocation number `failing` (none for 0), and plays for the
+    comparison. Memory comes back as soon as that one allocation has failed.
 */
 [[noreturn]] void runTrial (bool vst3, long failing, const juce::MemoryBlock& stateToLoad, const juce::File& result)
 {
     auto plugin = HostedInstance::load (vst3);
     Outcome outcome;
 
+    const auto noteCheckpoint = [&] (size_t step)
+    {
+        const AllocationSeam::Aside aside;
+
+        if (plugin->exists())
+            outcome.checkpoints.push_back ({ (int) step, HostScript::placeOf (*plugin), plugin->getState() });
+    };
+
     AllocationSeam::record (requests, recordCapacity);
     AllocationSeam::reset (failing);
 
     for (size_t step = 0; step < HostScript::steps().size(); ++step)
     {
-        const auto& [label, phase, run] = HostScript::steps()[step];
+        const auto& [label, phase, run, preparesAtARate] = HostScript::steps()[step];
         describeStep (label);
         AllocationSeam::setStep ((int) step);
+
+        if (preparesAtARate)
+            noteCheckpoint (step);
+
         run (*plugin, stateToLoad);
 
         if (step == 0)
@@ -181,8 +243,9 @@ void becomeChild (const juce::File& errors)
 
     // An instance that was refused is made again, as a host would, and given the state that a project holds.
     if (! plugin->exists() && plugin->make())
-        plugin->setState (stateToLoad);
+        HostScript::load (*plugin, stateToLoad);
 
+    noteCheckpoint (HostScript::steps().size());
     std::tie (outcome.left, outcome.right) = HostScript::playForComparison (*plugin);
     outcome.state = plugin->getState();
     plugin->close();
@@ -197,8 +260,11 @@ void becomeChild (const juce::File& errors)
     _exit (0);
 }
 
-/** A fresh instance given the state, which plays for the comparison. */
-[[noreturn]] void runFresh (bool vst3, const juce::MemoryBlock& state, const juce::File& result)
+/** A fresh instance given a checkpoint's state, which takes the rest of the script from there and plays for the
+    comparison.
+*/
+[[noreturn]] void runFreshFrom (bool vst3, const Checkpoint& checkpoint, const juce::MemoryBlock& stateToLoad,
+                                const juce::File& result)
 {
     auto plugin = HostedInstance::load (vst3);
     Outcome outcome;
@@ -206,7 +272,9 @@ void becomeChild (const juce::File& errors)
     if (! plugin->make())
         _exit (6);
 
-    plugin->setState (state);
+    HostScript::load (*plugin, checkpoint.state);
+    HostScript::goTo (*plugin, checkpoint.place);
+    HostScript::runFrom ((size_t) checkpoint.step, *plugin, stateToLoad);
     std::tie (outcome.left, outcome.right) = HostScript::playForComparison (*plugin);
     outcome.state = plugin->getState();
     save (outcome, result);
@@ -532,23 +600,6 @@ juce::String describeDifference (const Outcome& outcome, const Outcome& fresh)
            + juce::String (largest);
 }
 
-/** How far apart the levels of the last seconds of two outcomes are. */
-double levelDifferenceDb (const Outcome& a, const Outcome& b)
-{
-    const auto level = [] (const Outcome& outcome)
-    {
-        double sum = 0.0;
-
-        for (size_t i = 0; i < outcome.left.size(); ++i)
-            sum += (double) outcome.left[i] * outcome.left[i] + (double) outcome.right[i] * outcome.right[i];
-
-        return std::sqrt (sum / (double) std::max<size_t> (1, 2 * outcome.left.size()));
-    };
-
-    return std::abs (juce::Decibels::gainToDecibels (level (a), -200.0)
-                     - juce::Decibels::gainToDecibels (level (b), -200.0));
-}
-
 //==============================================================================
 class AllocationFailure : public testing::TestWithParam<Shard>
 {
@@ -582,16 +633,16 @@ protected:
         return load (result);
     }
 
-    /** A fresh instance's sound for a state, from a process of its own. */
-    const Outcome* freshFor (const juce::MemoryBlock& state)
+    /** A fresh instance's sound from a checkpoint on, from a process of its own. */
+    const Outcome* freshFrom (const Checkpoint& checkpoint, const juce::MemoryBlock& stateToLoad)
     {
-        const auto key = state.toBase64Encoding();
+        const auto key = checkpoint.key();
 
         if (const auto found = fresh.find (key); found != fresh.end())
             return &found->second;
 
-        auto outcome = run ("fresh" + juce::String ((int) fresh.size()),
-                            [&] (const juce::File& result) { runFresh (GetParam().vst3, state, result); });
+        auto outcome = run ("fresh" + juce::String ((int) fresh.size()), [&] (const juce::File& result)
+                            { runFreshFrom (GetParam().vst3, checkpoint, stateToLoad, result); });
 
         if (! outcome.has_value())
             return nullptr;
@@ -602,6 +653,12 @@ protected:
     juce::File folder;
     std::map<juce::String, Outcome> fresh;
 };
+
+/** Whether two outcomes played exactly the same. */
+bool soundsTheSame (const Outcome& a, const Outcome& b)
+{
+    return isExactlyEqual (a.left, b.left) && isExactlyEqual (a.right, b.right);
+}
 
 TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
 {
@@ -614,15 +671,13 @@ TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
 
     const auto census = run ("census", [&] (const juce::File& result) { runTrial (vst3, 0, stateToLoad, result); });
     ASSERT_TRUE (census.has_value());
-    const auto* reference = freshFor (census->state);
-    ASSERT_NE (reference, nullptr);
     ASSERT_TRUE (isFinite (census->left) && isFinite (census->right));
 
-    // Where the script leaves an instance that sounds exactly like a fresh one, every trial must. Until then
-    // (ScriptWithoutAFailure) a trial must come as close to a fresh one as the script without a failure does.
-    const auto isExactWithoutFailure =
-        isExactlyEqual (census->left, reference->left) && isExactlyEqual (census->right, reference->right);
-    const auto toleranceDb = isExactWithoutFailure ? 0.0 : 2.0 * levelDifferenceDb (*census, *reference) + 0.1;
+    // Without a failure the script plays the same each time, so that any difference that a trial makes is its own.
+    const auto again = run ("again", [&] (const juce::File& result) { runTrial (vst3, 0, stateToLoad, result); });
+    ASSERT_TRUE (again.has_value());
+    ASSERT_TRUE (soundsTheSame (*census, *again) && census->state == again->state)
+        << "the script without a failure " << describeDifference (*again, *census) << " the second time";
 
     // The module's own calls reach the seam.
     const auto numRequests = (long) census->requests.size();
@@ -651,7 +706,7 @@ TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
             std::remove_if (mine.begin(), mine.end(), [only] (long number) { return number != std::atol (only); }),
             mine.end());
 
-    int numFailures = 0, numShifted = 0, numLeaksUnchecked = 0;
+    int numFailures = 0, numShifted = 0, numLeaksUnchecked = 0, numAsCensus = 0, numAsFresh = 0;
     std::map<juce::String, int> outOfReachCount;
     const auto startTime = juce::Time::getMillisecondCounterHiRes();
 
@@ -689,19 +744,40 @@ TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
         if (! isFinite (outcome.left) || ! isFinite (outcome.right))
             return failed ("heard a sample that is not finite");
 
-        const auto* freshOne = freshFor (outcome.state);
+        // A failure that changed nothing leaves the instance as the script without one does.
+        if (outcome.state == census->state && soundsTheSame (outcome, *census))
+            return (void) ++numAsCensus;
 
-        if (freshOne == nullptr)
-            return;
+        // Otherwise the instance has made its engine anew: at the preparation in which the failure came, or at the
+        // next one, or before the comparison.
+        const Outcome* firstFresh = nullptr;
 
-        if (isExactWithoutFailure
-            && ! (isExactlyEqual (outcome.left, freshOne->left) && isExactlyEqual (outcome.right, freshOne->right)))
-            return failed ("prepared it again at 96 kHz, and its last second "
-                           + describeDifference (outcome, *freshOne));
+        for (const auto& checkpoint : outcome.checkpoints)
+        {
+            if (checkpoint.step < request.step || checkpoint.state.isEmpty())
+                continue;
 
-        if (const auto level = levelDifferenceDb (outcome, *freshOne); level > toleranceDb)
-            return failed ("prepared it again at 96 kHz, and its last second is " + juce::String (level, 2)
-                           + " dB away from a fresh instance's");
+            const auto* freshOne = freshFrom (checkpoint, stateToLoad);
+
+            if (freshOne == nullptr)
+                return;
+
+            if (soundsTheSame (outcome, *freshOne))
+                return (void) ++numAsFresh;
+
+            firstFresh = firstFresh != nullptr ? firstFresh : freshOne;
+
+            if (checkpoint.step > request.step)
+                break;
+        }
+
+        if (firstFresh == nullptr)
+            return failed ("kept no state that a fresh instance could take");
+
+        failed ("played on, and its last second at 96 kHz " + describeDifference (outcome, *firstFresh)
+                + (outcome.state == census->state
+                       ? ", and from the script without a failure " + describeDifference (outcome, *census)
+                       : juce::String()));
     };
 
     // The children mostly wait for the message thread (HostScript::playForComparison), so several run at once.
@@ -747,11 +823,10 @@ TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
         ++perStep[census->requests[(size_t) number - 1].step].second;
 
     std::printf ("%s, %s: tried %d of the script's %ld allocations in %.1f s; %d failed; %d met another request "
-                 "than the census%s\n",
+                 "than the census; %d then sounded as without a failure, %d as a fresh instance\n",
                  nameOf (shard).toRawUTF8(), AllocationSeam::replacesMalloc() ? "every allocator" : "new and mmap",
                  (int) mine.size(), numRequests, (juce::Time::getMillisecondCounterHiRes() - startTime) / 1000.0,
-                 numFailures, numShifted,
-                 isExactWithoutFailure ? "" : "; compared by level, the script not being exact");
+                 numFailures, numShifted, numAsCensus, numAsFresh);
 
     if (numLeaksUnchecked > 0)
         std::printf ("  %d could not be checked for leaks\n", numLeaksUnchecked);
@@ -768,30 +843,4 @@ TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
 INSTANTIATE_TEST_SUITE_P (, AllocationFailure, testing::ValuesIn (allShards()),
                           [] (const auto& test) { return nameOf (test.param).toStdString(); });
 
-/** What every trial is held to once it holds without a failure. It does not yet: a preparation at a new rate keeps
-    the crossovers', the EQ's, the limiter's and some effects' states (a reverb's tail, a ring modulator's and a pitch
-    shifter's phases), where a fresh instance starts from nothing, so the two stay apart by 1e-7 to 0.1 after seconds.
-*/
-using ScriptWithoutAFailure = AllocationFailure;
-
-TEST_P (ScriptWithoutAFailure, DISABLED_SoundsExactlyLikeAFreshInstance)
-{
-    const auto vst3 = GetParam().vst3;
-    const auto stateMade = run ("state", [vst3] (const juce::File& result) { makeStateToLoad (vst3, result); });
-    ASSERT_TRUE (stateMade.has_value());
-    const auto stateToLoad = stateMade->state;
-    const auto census = run ("census", [&] (const juce::File& result) { runTrial (vst3, 0, stateToLoad, result); });
-    ASSERT_TRUE (census.has_value());
-    const auto* reference = freshFor (census->state);
-    ASSERT_NE (reference, nullptr);
-    EXPECT_TRUE (census->state == reference->state);
-    EXPECT_TRUE (isExactlyEqual (census->left, reference->left) && isExactlyEqual (census->right, reference->right))
-        << "prepared again at 96 kHz, the instance's last second " << describeDifference (*census, *reference) << ", "
-        << levelDifferenceDb (*census, *reference) << " dB apart";
-}
-
-INSTANTIATE_TEST_SUITE_P (, ScriptWithoutAFailure,
-                          testing::Values (Shard { false, Group::constructing, 0, 1 },
-                                           Shard { true, Group::constructing, 0, 1 }),
-                          [] (const auto& test) { return test.param.vst3 ? "Vst3" : "Vst2"; });
 } // namespace

@@ -21,6 +21,7 @@ namespace
 {
 // Initialised without code, so that they can be read before the program's own start-up has run.
 thread_local bool counting = false;
+thread_local bool aside = false;
 thread_local long numCounted = 0;
 thread_local long failingNumber = 0;
 thread_local int currentStep = 0;
@@ -30,7 +31,7 @@ thread_local long recordCapacity = 0;
 /** Says whether this allocation may go ahead. */
 bool takeTurn (std::size_t size, Kind kind, const void* caller) noexcept
 {
-    if (! counting)
+    if (! counting || aside)
         return true;
 
     ++numCounted;
@@ -336,6 +337,11 @@ ModuleCall::ModuleCall() noexcept : wasCounting (std::exchange (counting, true))
 ModuleCall::~ModuleCall()
 {
     counting = wasCounting;
+}
+Aside::Aside() noexcept : wasAside (std::exchange (aside, true)) {}
+Aside::~Aside()
+{
+    aside = wasAside;
 }
 HostCode::HostCode() noexcept : wasCounting (std::exchange (counting, false)) {}
 HostCode::~HostCode()

@@ -62,6 +62,20 @@ private:
     bool wasCounting;
 };
 
+/** Calls into the module that the test makes beside the script, such as saving a state to compare: none of their
+    allocations count.
+*/
+struct Aside
+{
+    Aside() noexcept;
+    ~Aside();
+    Aside (const Aside&) = delete;
+    Aside& operator= (const Aside&) = delete;
+
+private:
+    bool wasAside;
+};
+
 /** The host's own work in a callback from the module: its allocations never count. */
 struct HostCode
 {

@@ -40,19 +40,21 @@ void setSlot (HostedInstance& plugin, int slotNumber, int type, bool secondKind)
     }
 }
 
+constexpr int settlingMs = 300;
+juce::int64 inputPosition = 0;
+
 /** Consecutive blocks of the same noise in every trial. */
 void play (HostedInstance& plugin, int numBlocks, int blockSize)
 {
     static const auto left = noise (1 << 15, 0.25f, 1), right = noise (1 << 15, 0.25f, 2);
-    static size_t position = 0;
     std::vector<float> l ((size_t) blockSize), r ((size_t) blockSize);
 
     for (int block = 0; block < numBlocks; ++block)
     {
-        for (size_t i = 0; i < l.size(); ++i, position = (position + 1) % left.size())
+        for (size_t i = 0; i < l.size(); ++i, ++inputPosition)
         {
-            l[i] = left[position];
-            r[i] = right[position];
+            l[i] = left[(size_t) inputPosition % left.size()];
+            r[i] = right[(size_t) inputPosition % right.size()];
         }
 
         plugin.process (l.data(), r.data(), blockSize);
@@ -67,22 +69,23 @@ void make (HostedInstance& plugin, const juce::MemoryBlock&)
 const std::vector<Step> theSteps {
     { "making an instance", Phase::constructing, make },
     { "setting sixteen slots", Phase::automating, [] (auto& plugin, auto&) { setSlots (plugin, false); } },
-    { "preparing at 48 kHz", Phase::preparing, [] (auto& plugin, auto&) { plugin.prepare (48000.0, 512); } },
+    { "preparing at 48 kHz", Phase::preparing, [] (auto& plugin, auto&) { plugin.prepare (48000.0, 512); }, true },
     { "playing at 48 kHz", Phase::playing, [] (auto& plugin, auto&) { play (plugin, 8, 512); } },
-    { "preparing at 192 kHz", Phase::preparing, [] (auto& plugin, auto&) { plugin.prepare (192000.0, 512); } },
+    { "preparing at 192 kHz", Phase::preparing, [] (auto& plugin, auto&) { plugin.prepare (192000.0, 512); }, true },
     { "playing at 192 kHz", Phase::playing, [] (auto& plugin, auto&) { play (plugin, 8, 512); } },
     { "playing 4096 after announcing 512", Phase::playing, [] (auto& plugin, auto&) { play (plugin, 1, 4096); } },
     { "preparing at 0 Hz", Phase::preparing, [] (auto& plugin, auto&) { plugin.prepare (0.0, 512); } },
     { "playing at 0 Hz", Phase::playing, [] (auto& plugin, auto&) { play (plugin, 2, 512); } },
-    { "preparing at 44.1 kHz for 2048", Phase::preparing,
-      [] (auto& plugin, auto&) { plugin.prepare (44100.0, 2048); } },
+    { "preparing at 44.1 kHz for 2048", Phase::preparing, [] (auto& plugin, auto&) { plugin.prepare (44100.0, 2048); },
+      true },
     { "saving", Phase::saving, [] (auto& plugin, auto&) { plugin.getState(); } },
-    { "loading a state", Phase::loading, [] (auto& plugin, auto& state) { plugin.setState (state); } },
+    { "loading a state", Phase::loading, [] (auto& plugin, auto& state) { load (plugin, state); } },
     { "playing at 44.1 kHz", Phase::playing, [] (auto& plugin, auto&) { play (plugin, 4, 2048); } },
-    { "preparing at 44055.944 Hz", Phase::preparing, [] (auto& plugin, auto&) { plugin.prepare (44055.944, 512); } },
+    { "preparing at 44055.944 Hz", Phase::preparing, [] (auto& plugin, auto&) { plugin.prepare (44055.944, 512); },
+      true },
     { "playing at 44055.944 Hz", Phase::playing, [] (auto& plugin, auto&) { play (plugin, 8, 512); } },
     { "preparing at 44055.944 Hz again", Phase::preparing,
-      [] (auto& plugin, auto&) { plugin.prepare (44055.944, 512); } },
+      [] (auto& plugin, auto&) { plugin.prepare (44055.944, 512); }, true },
     { "switching types", Phase::switching,
       [] (auto& plugin, auto&)
       {
@@ -94,8 +97,6 @@ const std::vector<Step> theSteps {
       } },
     { "playing after the switches", Phase::playing, [] (auto& plugin, auto&) { play (plugin, 8, 512); } },
 };
-
-constexpr int settlingMs = 300;
 } // namespace
 
 const char* nameOf (Phase phase)
@@ -119,6 +120,30 @@ const std::vector<Step>& steps()
     return theSteps;
 }
 
+void runFrom (size_t first, HostedInstance& plugin, const juce::MemoryBlock& stateToLoad)
+{
+    for (auto step = first; step < theSteps.size(); ++step)
+        theSteps[step].run (plugin, stateToLoad);
+}
+
+Place placeOf (const HostedInstance& plugin)
+{
+    return { inputPosition, plugin.getPosition() };
+}
+
+void goTo (HostedInstance& plugin, Place place)
+{
+    inputPosition = place.input;
+    plugin.moveTo (place.timeline);
+}
+
+void load (HostedInstance& plugin, const juce::MemoryBlock& state)
+{
+    // A state sends the slots' controls once more 80 ms after it is loaded, from the message thread.
+    plugin.setState (state);
+    juce::Thread::sleep (settlingMs);
+}
+
 void setSlots (HostedInstance& plugin, bool secondKind)
 {
     for (int slot = 0; slot < (int) firstKind.size(); ++slot)
@@ -129,11 +154,8 @@ void setSlots (HostedInstance& plugin, bool secondKind)
 
 std::pair<std::vector<float>, std::vector<float>> playForComparison (HostedInstance& plugin)
 {
-    // A state sends the slots' controls once more 80 ms after it is loaded, from the message thread.
-    juce::Thread::sleep (settlingMs);
-
     auto left = noise (comparisonLength, 0.25f, 11), right = noise (comparisonLength, 0.25f, 12);
-    plugin.rewind();
+    plugin.moveTo (0);
     plugin.prepare (comparisonRate, comparisonBlockSize);
 
     for (int start = 0; start < comparisonLength; start += comparisonBlockSize)

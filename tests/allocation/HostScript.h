@@ -25,10 +25,28 @@ struct Step
     const char* label;
     Phase phase;
     void (*run) (HostedInstance&, const juce::MemoryBlock& stateToLoad);
+
+    /** A preparation at a rate, not at 0 Hz: where an instance that has met a failure makes its engine anew. */
+    bool preparesAtARate = false;
 };
 
 /** In the order in which they are taken. The first makes the instance. */
 const std::vector<Step>& steps();
+
+/** Runs the steps from `first` on, to the end. */
+void runFrom (size_t first, HostedInstance&, const juce::MemoryBlock& stateToLoad);
+
+/** How far the script's input and the host's timeline have got, so that an instance can take over there. */
+struct Place
+{
+    juce::int64 input, timeline;
+};
+
+Place placeOf (const HostedInstance&);
+void goTo (HostedInstance&, Place);
+
+/** Gives an instance a state, as a host loads a project, and waits for what the load sends later. */
+void load (HostedInstance&, const juce::MemoryBlock& state);
 
 /** Sets all sixteen slots to effects of the first kind, or of a second kind for the state to load. */
 void setSlots (HostedInstance&, bool secondKind);
@@ -44,6 +62,8 @@ constexpr int comparisonLength = 19200, comparedLength = 9600; // where the memo
 constexpr int comparisonLength = 3 * 96000, comparedLength = 96000;
 #endif
 
-/** Prepares for the comparison and plays the same signal each time. Returns the part that is compared. */
+/** Prepares for the comparison and plays the same signal from the start of the timeline each time. Returns the part
+    that is compared.
+*/
 std::pair<std::vector<float>, std::vector<float>> playForComparison (HostedInstance&);
 } // namespace HostScript

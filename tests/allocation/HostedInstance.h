@@ -40,8 +40,9 @@ public:
     virtual juce::MemoryBlock getState() = 0;
     virtual void setState (const juce::MemoryBlock&) = 0;
 
-    /** Plays from the start of the timeline again. */
-    void rewind() { samplePosition = 0; }
+    /** Where on the timeline the next block plays. */
+    juce::int64 getPosition() const { return samplePosition; }
+    void moveTo (juce::int64 position) { samplePosition = position; }
 
 protected:
     struct Change

@@ -24,6 +24,14 @@ public:
         processor.prepareToPlay (sampleRate, blockSize);
     }
 
+    /** A new instance that a project gives its state before the first preparation, once the load's timers have
+        run.
+    */
+    static ProcessorRig givenState (const juce::MemoryBlock& state, double rate, int samplesPerBlock)
+    {
+        return ProcessorRig (state, rate, samplesPerBlock, 0);
+    }
+
     static constexpr float typeValue (int type) { return (float) type / (float) EffectType::highestValue; }
 
     juce::RangedAudioParameter& parameter (const juce::String& id)
@@ -75,13 +83,14 @@ public:
     /** Runs the message loop until the processor has no timer job left, which also ends the undo step. */
     [[nodiscard]] bool finishTimers()
     {
-        constexpr std::array timerIds { VnParamBase::resendTimer, VnParamBase::undoTimer, VnParamBase::busyTimer,
-                                        VnParamBase::pasteTimer };
-
         const auto isRunning = [this] (int id) { return processor.isTimerRunning (id); };
 
         return pumpUntil (
-            [&] { return std::none_of (timerIds.begin(), timerIds.end(), isRunning) && ! processor.isUndoStepOpen(); });
+            [&]
+            {
+                return std::none_of (VnParamBase::timerIds.begin(), VnParamBase::timerIds.end(), isRunning)
+                       && ! processor.isUndoStepOpen();
+            });
     }
 
     int samples (double seconds) const { return juce::roundToInt (seconds * sampleRate); }
@@ -92,5 +101,17 @@ public:
     const int blockSize;
 
 private:
+    ProcessorRig (const juce::MemoryBlock& state, double rate, int samplesPerBlock, int)
+        : sampleRate (rate), blockSize (samplesPerBlock)
+    {
+        processor.setPlayHead (&playHead);
+        load (state);
+
+        if (! finishTimers())
+            throw std::runtime_error ("the load's timers did not finish");
+
+        processor.prepareToPlay (sampleRate, blockSize);
+    }
+
     juce::MidiBuffer midi;
 };

@@ -26,6 +26,15 @@ ProcessorRig::Settings busySettings()
     return settings;
 }
 
+/** A new instance given the busy settings, as a project gives them. An instance whose engine has been made anew after
+    a failure must sound exactly like it.
+*/
+ProcessorRig newInstance (double rate, int blockSize)
+{
+    ProcessorRig source (busySettings());
+    return ProcessorRig::givenState (source.save(), rate, blockSize);
+}
+
 /** The sound of a rig that has been through something, and of a fresh one, for the same input. */
 StereoSignal play (ProcessorRig& rig, int numSamples)
 {
@@ -62,7 +71,7 @@ void failEachAllocationOf (double rate, int blockSize, Step&& step, Check&& chec
 
 TEST (Preparation, ThatFailedIsDoneAgainInFullAndHoldsTheBlocksItAnnounces)
 {
-    ProcessorRig fresh (busySettings(), 48000.0, 4096);
+    auto fresh = newInstance (48000.0, 4096);
     const auto expected = play (fresh, 24000);
 
     failEachAllocationOf (
@@ -84,7 +93,7 @@ TEST (Preparation, ThatFailedIsDoneAgainInFullAndHoldsTheBlocksItAnnounces)
 
 TEST (Preparation, OfABlockLongerThanAnnouncedPassesItThroughWhenMemoryRunsOut)
 {
-    ProcessorRig fresh (busySettings(), 96000.0, 512);
+    auto fresh = newInstance (96000.0, 512);
     const auto expected = firstQuarterSecondAt96kHz (fresh);
     const auto input = noise (4096, 0.25f, 3);
     juce::AudioBuffer<float> block (2, 4096);
@@ -109,27 +118,22 @@ TEST (Preparation, OfABlockLongerThanAnnouncedPassesItThroughWhenMemoryRunsOut)
         5);
 }
 
-TEST (Preparation, AfterOneThatFailedSurvivesARateOf0AndSoundsAsIfNothingHadFailed)
+TEST (Preparation, AfterOneThatFailedSurvivesARateOf0AndSoundsLikeANewInstanceAtTheNextRate)
 {
-    const auto prepareAtARateOf0AndAgainAt96kHz = [] (ProcessorRig& rig)
-    {
-        rig.processor.prepareToPlay (0.0, 512);
-        const auto output = rig.render (silence (4096));
-        EXPECT_TRUE (std::isfinite (peak (output.left)) && std::isfinite (peak (output.right)));
-
-        rig.processor.prepareToPlay (96000.0, 512);
-        return firstQuarterSecondAt96kHz (rig);
-    };
-
-    const auto prepareAt192kHz = [] (ProcessorRig& rig) { rig.processor.prepareToPlay (192000.0, 512); };
-    ProcessorRig unfailed (busySettings(), 48000.0, 512);
-    prepareAt192kHz (unfailed);
-    const auto expected = prepareAtARateOf0AndAgainAt96kHz (unfailed);
+    auto fresh = newInstance (96000.0, 512);
+    const auto expected = firstQuarterSecondAt96kHz (fresh);
 
     failEachAllocationOf (
-        48000.0, 512, prepareAt192kHz,
+        48000.0, 512, [] (ProcessorRig& rig) { rig.processor.prepareToPlay (192000.0, 512); },
         [&] (ProcessorRig& rig, int n)
-        { ASSERT_EQ (prepareAtARateOf0AndAgainAt96kHz (rig), expected) << "allocation " << n; },
+        {
+            rig.processor.prepareToPlay (0.0, 512);
+            const auto output = rig.render (silence (4096));
+            EXPECT_TRUE (std::isfinite (peak (output.left)) && std::isfinite (peak (output.right)));
+
+            rig.processor.prepareToPlay (96000.0, 512);
+            ASSERT_EQ (firstQuarterSecondAt96kHz (rig), expected) << "allocation " << n;
+        },
         3);
 }
 
