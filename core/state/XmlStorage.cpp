@@ -28,10 +28,13 @@ void XmlStorage::writeBlob (const juce::XmlElement& element, juce::MemoryBlock& 
 {
     const auto text = element.toString (juce::XmlElement::TextFormat().singleLine().withoutHeader());
 
-    juce::MemoryOutputStream stream (destination, false);
+    // Written into a block of the stream's own: a stream that writes into another's trims that block as it is
+    // destroyed, where an allocation that fails would end the host.
+    juce::MemoryOutputStream stream;
     stream.writeInt (blobMagic);
     stream.writeInt ((int) text.getNumBytesAsUTF8());
     stream.writeString (text);
+    destination = stream.getMemoryBlock();
 }
 
 std::unique_ptr<juce::XmlElement> XmlStorage::readBlob (const void* data, int numBytes)
