@@ -35,14 +35,14 @@ TEST (Replaceable, DeletesTheOldObjectOnlyOnceTheLastCallHasLeftIt)
 
     std::thread first (call), second (call);
 
-    for (int i = 0; i < 2000; ++i)
+    // However late the callers start, the replacements go on until they have made as many calls.
+    for (int i = 0; i < 2000 || numCalls < 2000; ++i)
         replaceable.replace (std::make_unique<Watched>());
 
     done = true;
     first.join();
     second.join();
 
-    EXPECT_GT (numCalls.load(), 0);
     EXPECT_EQ (numDeadMeetings.load(), 0);
 }
 } // namespace
