@@ -143,55 +143,6 @@ void* operator new[] (std::size_t size, std::align_val_t alignment, const std::n
     return alignedNewOrNull (size, alignment, KESTRUNE_CALLER);
 }
 
-void operator delete (void* block) noexcept
-{
-    std::free (block);
-}
-void operator delete[] (void* block) noexcept
-{
-    std::free (block);
-}
-void operator delete (void* block, std::size_t) noexcept
-{
-    std::free (block);
-}
-void operator delete[] (void* block, std::size_t) noexcept
-{
-    std::free (block);
-}
-void operator delete (void* block, const std::nothrow_t&) noexcept
-{
-    std::free (block);
-}
-void operator delete[] (void* block, const std::nothrow_t&) noexcept
-{
-    std::free (block);
-}
-void operator delete (void* block, std::align_val_t) noexcept
-{
-    std::free (block);
-}
-void operator delete[] (void* block, std::align_val_t) noexcept
-{
-    std::free (block);
-}
-void operator delete (void* block, std::size_t, std::align_val_t) noexcept
-{
-    std::free (block);
-}
-void operator delete[] (void* block, std::size_t, std::align_val_t) noexcept
-{
-    std::free (block);
-}
-void operator delete (void* block, std::align_val_t, const std::nothrow_t&) noexcept
-{
-    std::free (block);
-}
-void operator delete[] (void* block, std::align_val_t, const std::nothrow_t&) noexcept
-{
-    std::free (block);
-}
-
 extern "C"
 {
     // As the system does when the address space has run out.

@@ -72,26 +72,6 @@ void* operator new[] (std::size_t size, const std::nothrow_t& tag) noexcept
     return operator new (size, tag);
 }
 
-void operator delete (void* block) noexcept
-{
-    std::free (block);
-}
-
-void operator delete[] (void* block) noexcept
-{
-    std::free (block);
-}
-
-void operator delete (void* block, std::size_t) noexcept
-{
-    std::free (block);
-}
-
-void operator delete[] (void* block, std::size_t) noexcept
-{
-    std::free (block);
-}
-
 extern "C"
 {
 #pragma GCC visibility push(default)
