@@ -50,7 +50,9 @@ public:
     /** The whole state, as the host's projects and the preset files hold it. */
     std::unique_ptr<juce::XmlElement> createStateXml();
 
-    /** Has taken effect when it returns. An element with another tag, or none, changes nothing. */
+    /** Has taken effect when it returns. An element with another tag, or none, changes nothing, and so does a load
+        that throws.
+    */
     void applyStateXml (const juce::XmlElement*);
 
     MeterLevels getMeterLevels() noexcept
@@ -67,6 +69,7 @@ private:
 
     void renewEngine();
 
+    void loadStateXml (const juce::XmlElement*);
     void writeStateToXml (juce::XmlElement&);
     void loadParameters (const juce::XmlElement&);
 

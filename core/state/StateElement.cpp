@@ -81,6 +81,30 @@ void KestruneAudioProcessor::writeStateToXml (juce::XmlElement& state)
 
 void KestruneAudioProcessor::applyStateXml (const juce::XmlElement* state)
 {
+    // A load that an exception cuts short, as where memory runs out, puts back what was there.
+    const auto before = XmlStorage::hasRootTag (state) ? createStateXml() : nullptr;
+
+    try
+    {
+        loadStateXml (state);
+    }
+    catch (...)
+    {
+        try
+        {
+            loadStateXml (before.get());
+        }
+        catch (...)
+        {
+        }
+
+        stateBusy = false;
+        throw;
+    }
+}
+
+void KestruneAudioProcessor::loadStateXml (const juce::XmlElement* state)
+{
     stateBusy = true;
 
     if (XmlStorage::hasRootTag (state))

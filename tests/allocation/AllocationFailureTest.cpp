@@ -654,6 +654,28 @@ protected:
     std::map<juce::String, Outcome> fresh;
 };
 
+/** Whether a trial whose load failed holds, at the next checkpoint, the state loaded or the one before, as the
+    script without a failure held them.
+*/
+bool isWholeOrNone (const Outcome& trial, const Outcome& census, int loadingStep)
+{
+    const juce::MemoryBlock *before = nullptr, *after = nullptr;
+
+    for (const auto& checkpoint : census.checkpoints)
+    {
+        if (checkpoint.step < loadingStep)
+            before = &checkpoint.state;
+        else if (after == nullptr)
+            after = &checkpoint.state;
+    }
+
+    for (const auto& checkpoint : trial.checkpoints)
+        if (checkpoint.step > loadingStep)
+            return before != nullptr && after != nullptr && (checkpoint.state == *before || checkpoint.state == *after);
+
+    return true;
+}
+
 /** Whether two outcomes played exactly the same. */
 bool soundsTheSame (const Outcome& a, const Outcome& b)
 {
@@ -743,6 +765,10 @@ TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
 
         if (! isFinite (outcome.left) || ! isFinite (outcome.right))
             return failed ("heard a sample that is not finite");
+
+        if (HostScript::steps()[(size_t) request.step].phase == Phase::loading
+            && ! isWholeOrNone (outcome, *census, request.step))
+            return failed ("was left with part of a state whose load failed");
 
         // A failure that changed nothing leaves the instance as the script without one does.
         if (outcome.state == census->state && soundsTheSame (outcome, *census))

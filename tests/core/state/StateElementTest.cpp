@@ -1,3 +1,4 @@
+#include "tests/support/AllocationCount.h"
 #include "tests/support/ProcessorRig.h"
 
 #include <gtest/gtest.h>
@@ -238,6 +239,47 @@ TEST_F (State, WhatCannotBeReadChangesNothing)
     {
         rig.load (blob);
         EXPECT_EQ (rig.save(), before);
+    }
+}
+
+TEST (StateLoad, ThatRunsOutOfMemoryPartWayChangesNothing)
+{
+    const ProcessorRig::Settings settings { { "master_pan", 0.75f }, { "lowband_fxslot1", overDrive } };
+    ProcessorRig source ({ { "master_pan", 0.25f }, { "midband_fxslot2", overDrive }, { "lowband_width", 0.3f } });
+    source.processor.setPresetName ("Loaded");
+    source.processor.switchSnapshot (1);
+    const auto target = source.save();
+
+    ProcessorRig loaded (settings);
+    const auto before = loaded.save();
+    const auto numAllocations = countAllocations ([&] { loaded.load (target); });
+    const auto after = loaded.save();
+    ASSERT_NE (after, before);
+
+    for (int n = 0; n < numAllocations; n += 3)
+    {
+        ProcessorRig rig (settings);
+        bool threw = false;
+        ASSERT_TRUE (failAllocationAfter (n,
+                                          [&]
+                                          {
+                                              try
+                                              {
+                                                  rig.load (target);
+                                              }
+                                              catch (const std::bad_alloc&)
+                                              {
+                                                  threw = true;
+                                              }
+                                          }));
+
+        const auto state = rig.save();
+        EXPECT_TRUE (state == before || state == after) << "allocation " << n << " left half a load";
+
+        if (threw)
+        {
+            EXPECT_FALSE (rig.processor.isStateBusy()) << "allocation " << n << " left the state busy for good";
+        }
     }
 }
 
