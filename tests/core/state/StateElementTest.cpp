@@ -252,26 +252,32 @@ TEST (StateLoad, ThatRunsOutOfMemoryPartWayChangesNothing)
 
     ProcessorRig loaded (settings);
     const auto before = loaded.save();
-    const auto numAllocations = countAllocations ([&] { loaded.load (target); });
+    loaded.load (target);
     const auto after = loaded.save();
     ASSERT_NE (after, before);
 
-    for (int n = 0; n < numAllocations; n += 3)
+    // Until the load makes no more allocation that can fail.
+    int numFailed = 0;
+
+    for (int n = 0;; n += 3, ++numFailed)
     {
         ProcessorRig rig (settings);
         bool threw = false;
-        ASSERT_TRUE (failAllocationAfter (n,
-                                          [&]
-                                          {
-                                              try
-                                              {
-                                                  rig.load (target);
-                                              }
-                                              catch (const std::bad_alloc&)
-                                              {
-                                                  threw = true;
-                                              }
-                                          }));
+        const auto failed = failAllocationAfter (n,
+                                                 [&]
+                                                 {
+                                                     try
+                                                     {
+                                                         rig.load (target);
+                                                     }
+                                                     catch (const std::bad_alloc&)
+                                                     {
+                                                         threw = true;
+                                                     }
+                                                 });
+
+        if (! failed)
+            break;
 
         const auto state = rig.save();
         EXPECT_TRUE (state == before || state == after) << "allocation " << n << " left half a load";
@@ -281,6 +287,8 @@ TEST (StateLoad, ThatRunsOutOfMemoryPartWayChangesNothing)
             EXPECT_FALSE (rig.processor.isStateBusy()) << "allocation " << n << " left the state busy for good";
         }
     }
+
+    EXPECT_GT (numFailed, 100);
 }
 
 TEST_F (State, IsBusyForAMomentAfterALoadThatIsOneUndoStep)
