@@ -1,6 +1,9 @@
+#include "core/engine/Kestrune_FxSlotProcessor.h"
 #include "tests/support/ProcessorRig.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace
 {
@@ -59,6 +62,87 @@ TEST_F (EffectSlot, PassesItsSignalWhileOffAndOnASpareType)
         rig.render (silence (1024));
         EXPECT_LT (largestDifference (rig.render (input).left, expected), 1.0e-3f);
     }
+}
+
+TEST (EffectSlotTypeSwitch, PlaysNoBlockOfANewEffectOverWhatTheOldOneLeftWhileAnotherThreadSwitches)
+{
+    // A Delay fills its whole line with noise and then plays silence for longer than its delay, so that it plays
+    // silence while its line still holds noise where PingPong, which shares the store, reads. PingPong after Delay's
+    // reset hears only silence, too. So every block is silent, unless one plays PingPong before Delay is reset.
+    constexpr double rate = 8000.0;
+    constexpr int blockSize = 64, numTrials = 6000;
+    const auto slotAddress = SlotAddress::master();
+    Kestrune_FxSlotProcessor slot (slotAddress);
+    slot.prepareToPlay (rate, blockSize);
+
+    const auto choose = [&] (int type) { slot.parameterChanged (slotAddress.typeIndex(), (float) type); };
+    const auto fill = noise ((int) (4.1 * rate), 1.0f);
+    juce::AudioBuffer<float> block (2, blockSize);
+    juce::MidiBuffer midi;
+
+    const auto play = [&] (const float* input)
+    {
+        for (const auto channel : { 0, 1 })
+            if (input != nullptr)
+                block.copyFrom (channel, 0, input, blockSize);
+            else
+                block.clear (channel, 0, blockSize);
+
+        slot.process (block, midi, blockSize);
+        return std::max (block.getMagnitude (0, 0, blockSize), block.getMagnitude (1, 0, blockSize));
+    };
+
+    std::atomic<int> switchDue { -1 }, switched { -1 };
+    std::thread switcher (
+        [&]
+        {
+            for (int trial = 0; trial < numTrials; ++trial)
+            {
+                // Spinning, to answer within a block.
+                while (switchDue.load() != trial)
+                {
+                }
+
+                choose (EffectType::pingPong);
+                switched = trial;
+            }
+        });
+
+    // Far below the noise that PingPong would read, far above what Delay's filters still ring with.
+    constexpr float loud = 1.0e-3f;
+    int numLoudBlocks = 0;
+
+    for (int trial = 0; trial < numTrials; ++trial)
+    {
+        choose (EffectType::delay);
+        slot.parameterChanged (slotAddress.controlIndex (0), 0.0f); // the shortest delay
+        slot.parameterChanged (slotAddress.controlIndex (1), 0.0f); // no feedback
+        slot.parameterChanged (slotAddress.controlIndex (4), 1.0f); // the loudest echo
+
+        for (size_t start = 0; start + blockSize <= fill.size(); start += blockSize)
+            play (fill.data() + start);
+
+        for (int i = 0; i < (int) (0.25 * rate) / blockSize; ++i)
+            play (nullptr);
+
+        // The switch comes at another point of the block each time.
+        switchDue = trial;
+
+        for (volatile int wait = 0; wait < trial % 800; wait = wait + 1)
+        {
+        }
+
+        for (int i = 0; i < 4; ++i)
+            numLoudBlocks += play (nullptr) > loud ? 1 : 0;
+
+        while (switched.load() != trial)
+            std::this_thread::yield();
+
+        numLoudBlocks += play (nullptr) > loud ? 1 : 0;
+    }
+
+    switcher.join();
+    EXPECT_EQ (numLoudBlocks, 0);
 }
 
 TEST (BandStrip, RunsItsSlotsInTheOrderOfTheCode)
