@@ -284,19 +284,16 @@ void setStep (int step) noexcept
     currentStep = step;
 }
 
-ModuleCall::ModuleCall() noexcept : wasCounting (std::exchange (counting, true)) {}
-ModuleCall::~ModuleCall()
+FlagScope::FlagScope (bool& threadFlag, bool value) noexcept : flag (threadFlag), previous (std::exchange (flag, value))
 {
-    counting = wasCounting;
 }
-Aside::Aside() noexcept : wasAside (std::exchange (aside, true)) {}
-Aside::~Aside()
+
+FlagScope::~FlagScope()
 {
-    aside = wasAside;
+    flag = previous;
 }
-HostCode::HostCode() noexcept : wasCounting (std::exchange (counting, false)) {}
-HostCode::~HostCode()
-{
-    counting = wasCounting;
-}
+
+ModuleCall::ModuleCall() noexcept : FlagScope (counting, true) {}
+Aside::Aside() noexcept : FlagScope (aside, true) {}
+HostCode::HostCode() noexcept : FlagScope (counting, false) {}
 } // namespace AllocationSeam

@@ -50,41 +50,39 @@ void record (Request* requests, long capacity) noexcept;
 /** The step that further requests are marked with. */
 void setStep (int) noexcept;
 
-/** Makes the thread's allocations count for as long as it lives, unless a HostCode is nested inside. */
-struct ModuleCall
+/** Sets one of the calling thread's flags for as long as it lives, and then puts it back. */
+class FlagScope
 {
-    ModuleCall() noexcept;
-    ~ModuleCall();
-    ModuleCall (const ModuleCall&) = delete;
-    ModuleCall& operator= (const ModuleCall&) = delete;
+public:
+    FlagScope (const FlagScope&) = delete;
+    FlagScope& operator= (const FlagScope&) = delete;
+
+protected:
+    FlagScope (bool& threadFlag, bool value) noexcept;
+    ~FlagScope();
 
 private:
-    bool wasCounting;
+    bool& flag;
+    bool previous;
+};
+
+/** Makes the thread's allocations count for as long as it lives, unless a HostCode is nested inside. */
+struct ModuleCall : FlagScope
+{
+    ModuleCall() noexcept;
 };
 
 /** Calls into the module that the test makes beside the script, such as saving a state to compare: none of their
     allocations count.
 */
-struct Aside
+struct Aside : FlagScope
 {
     Aside() noexcept;
-    ~Aside();
-    Aside (const Aside&) = delete;
-    Aside& operator= (const Aside&) = delete;
-
-private:
-    bool wasAside;
 };
 
 /** The host's own work in a callback from the module: its allocations never count. */
-struct HostCode
+struct HostCode : FlagScope
 {
     HostCode() noexcept;
-    ~HostCode();
-    HostCode (const HostCode&) = delete;
-    HostCode& operator= (const HostCode&) = delete;
-
-private:
-    bool wasCounting;
 };
 } // namespace AllocationSeam

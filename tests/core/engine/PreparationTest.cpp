@@ -1,9 +1,8 @@
+#include "core/engine/SlotTypeChoice.h"
 #include "tests/support/AllocationCount.h"
 #include "tests/support/ProcessorRig.h"
 
 #include <gtest/gtest.h>
-
-#include "core/engine/SlotTypeChoice.h"
 
 #include <thread>
 
