@@ -33,6 +33,134 @@ kestrune_patch_juce(juce_core memory/juce_HeapBlock.h
 
         data = grown;]])
 
+# JUCE detaches its threads, and stopping one waits only until it has cleared its handle. It then still returns
+# through our code, which a host that unloads us at once would unmap under it. So each thread is joined by whoever
+# stops it, ends it or starts it again, and only a thread that deletes itself, or was killed, is let go unjoined.
+kestrune_patch_juce(juce_core threads/juce_Thread.h
+    [[    std::atomic<ThreadID> threadId { nullptr };]]
+    [[    std::atomic<ThreadID> threadId { nullptr };
+    void* unjoinedThread = nullptr; // the native thread last started, until it is joined or let go; startStopLock
+    void letEndedThreadGo (bool join);]])
+
+kestrune_patch_juce(juce_core threads/juce_Thread.cpp
+    [[bool Thread::startThreadInternal (Priority threadPriority)
+{]]
+    [[bool Thread::startThreadInternal (Priority threadPriority)
+{
+    letEndedThreadGo (true);]]
+
+    [[            killThread();
+
+            threadHandle = nullptr;
+            threadId = {};
+            return false;
+        }
+    }
+
+    return true;]]
+    [[            killThread();
+            letEndedThreadGo (false);
+
+            threadHandle = nullptr;
+            threadId = {};
+            return false;
+        }
+    }
+
+    letEndedThreadGo (true);
+    return true;]])
+
+if(WIN32)
+    kestrune_patch_juce(juce_core native/juce_win32_Threads.cpp
+        [[        if (setPriorityInternal (isRealtime(), threadHandle, priority))
+        {]]
+        [[        // Nothing can end before it is resumed.
+        DuplicateHandle (GetCurrentProcess(), threadHandle, GetCurrentProcess(), &unjoinedThread, SYNCHRONIZE, FALSE, 0);
+
+        if (deleteOnThreadEnd)
+            letEndedThreadGo (false);
+
+        if (setPriorityInternal (isRealtime(), threadHandle, priority))
+        {]]
+
+        [[        killThread();
+        closeThreadHandle();]]
+        [[        killThread();
+        closeThreadHandle();
+        letEndedThreadGo (false);]]
+
+        [[void Thread::closeThreadHandle()
+{]]
+        [[void Thread::letEndedThreadGo (bool join)
+{
+    if (auto* thread = std::exchange (unjoinedThread, nullptr))
+    {
+        if (join && GetThreadId (thread) != GetCurrentThreadId())
+            WaitForSingleObject (thread, INFINITE);
+
+        CloseHandle (thread);
+    }
+}
+
+void Thread::closeThreadHandle()
+{]])
+else()
+    # A program that hosts us may define kestrune_thread_leaves_module(), which each thread then calls as the last
+    # thing that it does in our code: the tests hold a thread there to show that nothing is unloaded under it.
+    kestrune_patch_juce(juce_core native/juce_posix_SharedCode.h
+        [[    pthread_detach (handle);
+    return (void*) handle;]]
+        [[    return (void*) handle;]])
+
+    kestrune_patch_juce(juce_core native/juce_linux_Threads.cpp
+        [[bool Thread::createNativeThread (Priority)
+{]]
+        [[extern "C" void kestrune_thread_leaves_module() __attribute__ ((weak));
+
+bool Thread::createNativeThread (Priority)
+{]]
+
+        [[        juce_threadEntryPoint (myself);
+
+        return nullptr;
+    });
+
+    return threadId != nullptr;]]
+        [[        juce_threadEntryPoint (myself);
+
+        if (kestrune_thread_leaves_module != nullptr)
+            kestrune_thread_leaves_module();
+
+        return nullptr;
+    });
+
+    // Nothing can end before startThreadInternal lets it run.
+    unjoinedThread = threadHandle.load();
+
+    if (deleteOnThreadEnd)
+        letEndedThreadGo (false);
+
+    return threadId != nullptr;]]
+
+        [[void Thread::killThread()
+{]]
+        [[void Thread::letEndedThreadGo (bool join)
+{
+    const auto thread = (pthread_t) std::exchange (unjoinedThread, nullptr);
+
+    if (thread == pthread_t{})
+        return;
+
+    if (join && ! pthread_equal (thread, pthread_self()))
+        pthread_join (thread, nullptr);
+    else
+        pthread_detach (thread);
+}
+
+void Thread::killThread()
+{]])
+endif()
+
 # MultiTimer makes a timer's callback at the timer's first start, in a function that JUCE declares noexcept, where a
 # failed allocation would end the host. It may throw, and then holds no callback that is not in its list.
 kestrune_patch_juce(juce_events timers/juce_MultiTimer.h

@@ -277,178 +277,59 @@ extern "C" SMTG_EXPORT_SYMBOL IPluginFactory* PLUGIN_API GetPluginFactory()
 
       return true;]]
 
-    # Two editors may borrow the same run loop from the host. Closing one must leave it to the other.
-    [[hostRunLoops.erase (runLoop);]]
-    [[if (const auto entry = hostRunLoops.find (runLoop); entry != hostRunLoops.end())
-          hostRunLoops.erase (entry);]]
+    # A host may hand its factory a context that belongs to one instance and goes with it. Each instance takes its
+    # own from initialize(), as VST3 gives it, and keeps it no longer than until terminate().
+    [[                if (auto* instance = entry->createFunction (host))]]
+    [[                if (auto* instance = entry->createFunction (nullptr))]]
 
-    # Some hosts call the event handler from threads of their own, which end. Such a thread must never become JUCE's
-    # message thread, or whatever then needs the message thread, as deleting an editor or an instance does, waits for
-    # ever. The host's UI thread, which registers the frame, is adopted; any other thread hands the event over. Where
-    # the adopted thread has ended all the same, the plug-in's own message thread takes over before anyone waits.
-    [[#include "juce_events/native/juce_linux_EventLoopInternal.h"]]
-    [[#include "juce_events/native/juce_linux_EventLoopInternal.h"
-     #include <sys/syscall.h>
-     #include <unistd.h>]]
+    [[    tresult PLUGIN_API setHostContext (FUnknown* context) override
+    {
+        host.loadFrom (context);
 
-    [[LinuxEventLoopInternal::deregisterLinuxEventLoopListener (*this);
-
-        if (! messageThread->isRunning())]]
-    [[LinuxEventLoopInternal::deregisterLinuxEventLoopListener (*this);
-
+        if (host != nullptr)
         {
-            const std::lock_guard<std::mutex> lock { handOverLock };
-            handedOverFds.clear();
-            isHandOverPosted = false;
+            Vst::String128 name;
+            host->getName (name);
+
+            return kResultTrue;
         }
 
-        const std::lock_guard<std::mutex> lock { adoption };
-        adoptedThread = 0;
-
-        if (! messageThread->isRunning())]]
-
-    [[void PLUGIN_API onFDIsSet (Steinberg::Linux::FileDescriptor fd) override
-    {
-        updateCurrentMessageThread();
-        LinuxEventLoopInternal::invokeEventLoopCallbackForFd (fd);
+        return kNotImplemented;
     }]]
-    [[void PLUGIN_API onFDIsSet (Steinberg::Linux::FileDescriptor fd) override
+    [[    tresult PLUGIN_API setHostContext (FUnknown* context) override
     {
-        if (frameThread == currentThreadNumber())
-        {
-            updateCurrentMessageThread();
-            LinuxEventLoopInternal::invokeEventLoopCallbackForFd (fd);
-            return;
-        }
-
-        keepMessageThreadAlive();
-        handOver (fd);
+        VSTComSmartPtr<Vst::IHostApplication> host;
+        return host.loadFrom (context) ? kResultTrue : kNotImplemented;
     }]]
 
-    [[refreshAttachedEventLoop ([this, runLoop] { hostRunLoops.insert (runLoop); });
-            updateCurrentMessageThread();]]
-    [[refreshAttachedEventLoop ([this, runLoop] { hostRunLoops.insert (runLoop); });
-            frameThread = currentThreadNumber();
-            updateCurrentMessageThread();]]
+    [[    std::atomic<int> refCount { 1 };
+    const PFactoryInfo factoryInfo;
+    VSTComSmartPtr<Vst::IHostApplication> host;]]
+    [[    std::atomic<int> refCount { 1 };
+    const PFactoryInfo factoryInfo;]]
 
-    [[static void assertHostMessageThread()
-    {
-        hostMessageThreadState.assertHostMessageThread();
-    }]]
-    [[static void assertHostMessageThread()
-    {
-        hostMessageThreadState.assertHostMessageThread();
-    }
+    [[        getPluginInstance().releaseResources();
+        return kResultTrue;]]
+    [[        getPluginInstance().releaseResources();
+        host = {};
+        return kResultTrue;]]
 
-    static void keepMessageThreadAlive()
-    {
-        if (adoptedThread == 0 || isAlive (adoptedThread))
-            return;
-
-        const std::lock_guard<std::mutex> lock { adoption };
-
-        if (adoptedThread == 0 || isAlive (adoptedThread))
-            return;
-
-        // While a host thread is adopted, an EventHandler holds the plug-in's own thread, stopped.
-        adoptedThread = 0;
-        SharedResourcePointer<MessageThread> ownThread;
-        hostMessageThreadState.setStateWithAction (HostMessageThreadAttached::no, [&ownThread] { ownThread->start(); });
-    }
-
-private:
-    // Threads go by the kernel's number, as a pthread_t comes back as another thread's once its own has ended.
-    static pid_t currentThreadNumber() noexcept { return (pid_t) syscall (SYS_gettid); }
-
-    static bool isAlive (pid_t thread) noexcept
-    {
-        return syscall (SYS_tgkill, getpid(), thread, 0) == 0 || errno != ESRCH;
-    }
-
-    // A descriptor that was found ready by another thread is served by the message thread, once for all that
-    // were found before it got round to them.
-    static void handOver (int fd)
-    {
-        {
-            const std::lock_guard<std::mutex> lock { handOverLock };
-            handedOverFds.insert (fd);
-
-            if (std::exchange (isHandOverPosted, true))
-                return;
-        }
-
-        if (! MessageManager::callAsync (serveHandedOver))
-        {
-            const std::lock_guard<std::mutex> lock { handOverLock };
-            isHandOverPosted = false;
-        }
-    }
-
-    static void serveHandedOver()
-    {
-        std::set<int> ready;
-
-        {
-            const std::lock_guard<std::mutex> lock { handOverLock };
-            ready.swap (handedOverFds);
-            isHandOverPosted = false;
-        }
-
-        for (const auto fd : ready)
-            LinuxEventLoopInternal::invokeEventLoopCallbackForFd (fd);
-    }]]
-
-    [[void updateCurrentMessageThread()
-    {
-        if (! MessageManager::getInstance()->isThisTheMessageThread())
-        {
-            if (messageThread->isRunning())
-                messageThread->stop();
-
-            hostMessageThreadState.setStateWithAction (HostMessageThreadAttached::yes,
-                                                       [] { MessageManager::getInstance()->setCurrentThreadAsMessageThread(); });
-        }
-    }]]
-    [[void updateCurrentMessageThread()
-    {
-        const std::lock_guard<std::mutex> lock { adoption };
-
-        if (adoptedThread != currentThreadNumber())
-        {
-            if (messageThread->isRunning())
-                messageThread->stop();
-
-            hostMessageThreadState.setStateWithAction (HostMessageThreadAttached::yes, []
-            {
-                adoptedThread = currentThreadNumber();
-                MessageManager::getInstance()->setCurrentThreadAsMessageThread();
-            });
-        }
-    }]]
-
-    [[static HostMessageThreadState hostMessageThreadState;]]
-    [[static HostMessageThreadState hostMessageThreadState;
-
-    std::atomic<pid_t> frameThread { 0 };
-    inline static std::mutex adoption;
-    inline static std::atomic<pid_t> adoptedThread { 0 };
-
-    inline static std::mutex handOverLock;
-    inline static std::set<int> handedOverFds;
-    inline static bool isHandOverPosted = false;]]
+    # Views borrow the run loops of their hosts' frames, and the host's threads, with our event handler
+    # (plugin/Vst3EventHandler.h).
+    [[class EventHandler final  : public Steinberg::Linux::IEventHandler,]]
+    [[#if 0
+class EventHandler final  : public Steinberg::Linux::IEventHandler,]]
 
     [[HostMessageThreadState EventHandler::hostMessageThreadState;]]
-    [[HostMessageThreadState EventHandler::hostMessageThreadState;
+    [[#endif
+#include "plugin/Vst3EventHandler.h"]]
 
-    // A lock of the message thread that first makes sure that there is one to answer.
-    struct MessageThreadKeptAlive
-    {
-        MessageThreadKeptAlive() { EventHandler::keepMessageThreadAlive(); }
-    };
+    [[eventHandler->registerHandlerForFrame (plugFrame);]]
+    [[runLoopAttachment = EventHandler::ViewAttachment (*eventHandler, plugFrame);]]
 
-    struct LiveMessageManagerLock : private MessageThreadKeptAlive, private MessageManagerLock
-    {
-    };]]
+    [[eventHandler->unregisterHandlerForFrame (plugFrame);]]
+    [[runLoopAttachment = {};]]
 
-    [[const MessageManagerLock mmLock;]]
-    [[const LiveMessageManagerLock mmLock;]])
+    [[SharedResourcePointer<EventHandler> eventHandler;]]
+    [[SharedResourcePointer<EventHandler> eventHandler;
+        EventHandler::ViewAttachment runLoopAttachment;]])

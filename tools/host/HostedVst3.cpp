@@ -3,8 +3,10 @@
 #include <juce_events/juce_events.h>
 #include <map>
 #include <pluginterfaces/base/ibstream.h>
+#include <pluginterfaces/vst/ivsthostapplication.h>
 #include <pluginterfaces/vst/ivstmessage.h>
 #include <pluginterfaces/vst/ivstparameterchanges.h>
+#include <set>
 #include <thread>
 
 using namespace Steinberg;
@@ -106,13 +108,25 @@ struct ParameterChange final : Lent<Vst::IParameterChanges>, Lent<Vst::IParamVal
 };
 
 #if JUCE_LINUX
-/** Linux has no event loop of its own, so editors borrow the host's. As in a DAW, they all share one. */
+/** Linux has no event loop of its own, so editors borrow the host's. Each frame has a loop of its own, which goes
+    with the instance; all of them are served by this program's one loop.
+*/
 struct RunLoop final : Lent<Linux::IRunLoop>
 {
-    static RunLoop& get()
+    RunLoop() { live().insert (this); }
+
+    ~RunLoop()
     {
-        static RunLoop theHosts;
-        return theHosts;
+        live().erase (this);
+
+        for (const auto& [descriptor, handler] : handlers)
+            juce::LinuxEventLoop::unregisterFdCallback (descriptor);
+    }
+
+    static std::set<RunLoop*>& live()
+    {
+        static std::set<RunLoop*> loops;
+        return loops;
     }
 
     tresult PLUGIN_API registerEventHandler (Linux::IEventHandler* handler, Linux::FileDescriptor descriptor) override
@@ -139,10 +153,14 @@ struct RunLoop final : Lent<Linux::IRunLoop>
         return kResultOk;
     }
 
-    int callFromPassingThread() const
+    static int callFromPassingThread()
     {
         // A handler may register its descriptors anew while it runs.
-        const auto toCall = handlers;
+        std::vector<std::pair<Linux::FileDescriptor, Linux::IEventHandler*>> toCall;
+
+        for (const auto* loop : live())
+            toCall.insert (toCall.end(), loop->handlers.begin(), loop->handlers.end());
+
         std::thread passing (
             [&toCall]
             {
@@ -162,6 +180,33 @@ struct RunLoop final : Lent<Linux::IRunLoop>
 #endif
 } // namespace
 
+/** The host as each instance sees it. It belongs to that instance and goes with it, so that a plug-in that keeps it
+    longer is caught using freed memory.
+*/
+struct HostedVst3::HostContext final : Lent<Vst::IHostApplication>
+{
+    tresult PLUGIN_API getName (Vst::String128 name) override
+    {
+        const juce::String ours ("Kestrune test host");
+        ours.copyToUTF16 (reinterpret_cast<juce::CharPointer_UTF16::CharType*> (name), sizeof (Vst::String128));
+        return kResultOk;
+    }
+
+    tresult PLUGIN_API createInstance (TUID, TUID, void** object) override
+    {
+        *object = nullptr;
+        return kNotImplemented;
+    }
+
+    tresult PLUGIN_API queryInterface (const TUID interfaceId, void** result) override
+    {
+        const auto isOurs = FUnknownPrivate::iidEqual (interfaceId, Vst::IHostApplication_iid)
+                            || FUnknownPrivate::iidEqual (interfaceId, FUnknown_iid);
+        *result = isOurs ? this : nullptr;
+        return isOurs ? kResultOk : kNoInterface;
+    }
+};
+
 /** What an open editor sees of its host. */
 class HostedVst3::Frame final : public Lent<IPlugFrame>
 {
@@ -177,33 +222,44 @@ public:
 #if JUCE_LINUX
     tresult PLUGIN_API queryInterface (const TUID interfaceId, void** result) override
     {
-        *result = FUnknownPrivate::iidEqual (interfaceId, Linux::IRunLoop_iid) ? &RunLoop::get() : nullptr;
+        *result = FUnknownPrivate::iidEqual (interfaceId, Linux::IRunLoop_iid) ? &runLoop : nullptr;
         return *result != nullptr ? kResultOk : kNoInterface;
     }
 #endif
 
 private:
     HostedPlugin& plugin;
+#if JUCE_LINUX
+    RunLoop runLoop;
+#endif
 };
 
 HostedVst3::HostedVst3 (const juce::File& bundle)
-    : HostedPlugin (bundle.getChildFile (binaryInBundle)), frame (std::make_unique<Frame> (*this))
+    : HostedPlugin (bundle.getChildFile (binaryInBundle)),
+      hostContext (std::make_unique<HostContext>()),
+      frame (std::make_unique<Frame> (*this))
 {
     require (findEntryPoint<bool (void*)> (enterName) (library.getNativeHandle()), "The module does not start");
 
     const auto basicFactory = owned (findEntryPoint<IPluginFactory * PLUGIN_API()> ("GetPluginFactory")());
     factory = query<IPluginFactory2> (basicFactory, IPluginFactory2_iid);
 
+    // As some hosts do, each instance hands the one factory its own context.
+    if (const auto factory3 = query<IPluginFactory3> (basicFactory, IPluginFactory3_iid))
+        factory3->setHostContext (hostContext.get());
+
     PClassInfo componentClass;
     factory->getClassInfo (0, &componentClass);
     component = create<Vst::IComponent> (*factory, componentClass.cid, Vst::IComponent_iid);
-    require (component != nullptr && component->initialize (nullptr) == kResultOk, "The module creates no plug-in");
+    require (component != nullptr && component->initialize (hostContext.get()) == kResultOk,
+             "The module creates no plug-in");
     processor = query<Vst::IAudioProcessor> (component, Vst::IAudioProcessor_iid);
 
     TUID controllerClassId;
     component->getControllerClassId (controllerClassId);
     controller = create<Vst::IEditController> (*factory, controllerClassId, Vst::IEditController_iid);
-    require (controller != nullptr && controller->initialize (nullptr) == kResultOk, "The plug-in has no controller");
+    require (controller != nullptr && controller->initialize (hostContext.get()) == kResultOk,
+             "The plug-in has no controller");
 
     connectionOf (component)->connect (connectionOf (controller));
     connectionOf (controller)->connect (connectionOf (component));
@@ -340,7 +396,7 @@ void HostedVst3::openEditor (void* nativeParent)
 int HostedVst3::callEventHandlersFromPassingThread()
 {
 #if JUCE_LINUX
-    return RunLoop::get().callFromPassingThread();
+    return RunLoop::callFromPassingThread();
 #else
     return 0;
 #endif
@@ -351,7 +407,8 @@ void HostedVst3::closeEditor()
     if (view == nullptr)
         return;
 
-    view->removed();
+    // Some hosts take the frame away first, so that the view can no longer reach its run loop as it is removed.
     view->setFrame (nullptr);
+    view->removed();
     view = nullptr;
 }

@@ -43,12 +43,14 @@ public:
 
 private:
     class Frame;
+    struct HostContext;
 
     int getStateHeaderSize() const override { return 16 + 160; } // "VstW" and the VST2 bank header
     void send (Steinberg::Vst::ParamID, float value);
     void setActive (bool);
 
     Steinberg::Vst::ProcessContext context {};
+    std::unique_ptr<HostContext> hostContext;
     std::unique_ptr<Frame> frame;
     Steinberg::IPtr<Steinberg::IPlugView> view;
 };
