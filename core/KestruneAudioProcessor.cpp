@@ -28,45 +28,78 @@ bool KestruneAudioProcessor::isBusesLayoutSupported (const BusesLayout& layout) 
 
 void KestruneAudioProcessor::prepareToPlay (double sampleRate, int samplesPerBlock)
 {
-    // A rate of 0 prepares for nothing new, so the engine is made anew at the next rate.
-    if (sampleRate > 0.0 && FailedCalls::count != failedCallsSeen)
-        renewEngine();
+    // A rate of 0 prepares for nothing new, so the engine is made anew at the next rate. Where that fails, the old
+    // engine is left unprepared, and passes its input through until a later preparation succeeds.
+    if (sampleRate > 0.0 && FailedCalls::count != failedCallsSeen && ! renewEngine())
+        return;
 
     engine.use ([&] (Kestrune_EngineMain& current) { current.prepareToPlay (sampleRate, samplesPerBlock); });
 }
 
-void KestruneAudioProcessor::renewEngine()
+bool KestruneAudioProcessor::renewEngine()
 {
     failedCallsSeen = FailedCalls::count;
+    const auto reach = [this] (RenewalPoint point)
+    {
+        if (whileRenewing != nullptr)
+            whileRenewing (point);
+    };
 
     try
     {
+        reach (RenewalPoint::start);
+
         // The new engine hears what a new instance given these settings would, so that it sounds exactly as one
         // would: it holds none of the states that a preparation keeps.
-        const auto told = getParameterValues();
         auto renewed = std::make_unique<Kestrune_EngineMain>();
-        replayAsIfNew ([&] (int index, float value) { renewed->parameterChanged (index, value); });
+        std::array<float, numParameters> heard {};
+        replayAsIfNew (
+            [&] (int index, float value)
+            {
+                renewed->parameterChanged (index, value);
+                heard[(size_t) index] = value;
+            });
 
-        for (int band = 0; band < numBands; ++band)
-            renewed->setSlotOrder (band, getSlotOrder (band));
+        std::array<int, numBands> orders {};
+        whileSlotOrdersHold (
+            [&]
+            {
+                for (int band = 0; band < numBands; ++band)
+                    renewed->setSlotOrder (band, orders[(size_t) band] = getSlotOrder (band));
+            });
 
         if (firstBlockDone)
             renewed->setPlayHead (getPlayHead());
 
+        reach (RenewalPoint::replayed);
         engine.replace (std::move (renewed));
+        reach (RenewalPoint::replaced);
 
-        // What changed meanwhile reached the old engine only.
-        for (int i = 0; i < numParameters; ++i)
-            if (getParameterValue (i) != told[(size_t) i])
-                engine.use (
-                    [&] (Kestrune_EngineMain& current)
-                    { current.parameterChanged (i, *getValueTreeState().getRawParameterValue (parameterId (i))); });
+        // A change made until now may have reached the old engine only; one made from now on reaches the new one,
+        // after any value sent here, as it is sent after it was made.
+        engine.use (
+            [&] (Kestrune_EngineMain& current)
+            {
+                for (int i = 0; i < numParameters; ++i)
+                    for (auto value = getValueInRange (i); value != heard[(size_t) i]; value = getValueInRange (i))
+                        current.parameterChanged (i, heard[(size_t) i] = value);
+
+                whileSlotOrdersHold (
+                    [&]
+                    {
+                        for (int band = 0; band < numBands; ++band)
+                            if (const auto code = getSlotOrder (band); code != orders[(size_t) band])
+                                current.setSlotOrder (band, code);
+                    });
+            });
+
+        return true;
     }
     catch (const std::bad_alloc&)
     {
-        // The preparation fails as a whole: the old engine passes its input through until a later one succeeds.
         FailedCalls::note();
         engine.use ([] (Kestrune_EngineMain& current) { current.stopPlaying(); });
+        return false;
     }
 }
 

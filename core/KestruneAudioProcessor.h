@@ -55,6 +55,16 @@ public:
     */
     void applyStateXml (const juce::XmlElement*);
 
+    /** Where a renewal of the engine (after a call that failed) may be held, for the tests to make changes there. */
+    enum class RenewalPoint
+    {
+        start,
+        replayed, // the new engine has heard the settings
+        replaced  // it plays
+    };
+
+    std::function<void (RenewalPoint)> whileRenewing;
+
     MeterLevels getMeterLevels() noexcept
     {
         return engine.use ([] (Kestrune_EngineMain& current) { return current.getMeterLevels(); });
@@ -67,7 +77,8 @@ private:
     /** Returns false for a block without audio, which a host may send just to deliver parameter changes. */
     bool makeInputStereo (juce::AudioBuffer<float>&) const;
 
-    void renewEngine();
+    /** Returns false where there was no memory for it; the old engine then passes its input through. */
+    bool renewEngine();
 
     void loadStateXml (const juce::XmlElement*);
     void writeStateToXml (juce::XmlElement&);

@@ -73,6 +73,12 @@ float VnParamBase::getParameterValue (int index) const
     return parameters[(size_t) index]->getValue();
 }
 
+float VnParamBase::getValueInRange (int index) const
+{
+    const auto& parameter = *parameters[(size_t) index];
+    return parameter.convertFrom0to1 (parameter.getValue());
+}
+
 ParameterValues VnParamBase::getParameterValues() const
 {
     ParameterValues values;
@@ -175,7 +181,7 @@ void VnParamBase::replayAsIfNew (const std::function<void (int index, float valu
     // As a state is loaded, through the value tree's listener.
     for (int i = 0; i < numParameters; ++i)
         if (const auto& parameter = *parameters[(size_t) i]; parameter.getValue() != parameter.getDefaultValue())
-            hear (i, parameter.convertFrom0to1 (parameter.getValue()));
+            hear (i, getValueInRange (i));
 
     // As the load sends the slots' controls again, at once and from the timer.
     for (int pass = 0; pass < 2; ++pass)

@@ -29,6 +29,9 @@ public:
 
     /** Values by index are normalised: an effect type is its number divided by 28. */
     float getParameterValue (int index) const;
+
+    /** The value in the parameter's own range, as the stages hear it. */
+    float getValueInRange (int index) const;
     ParameterValues getParameterValues() const;
     void setParameterValue (int index, float value);
 
@@ -137,6 +140,14 @@ protected:
         instance hear as it is made and given the settings that this one holds now.
     */
     void replayAsIfNew (const std::function<void (int index, float value)>& hear) const;
+
+    /** Runs `function` while no slot order changes. */
+    template <typename Function>
+    void whileSlotOrdersHold (Function&& function)
+    {
+        const juce::ScopedLock scopedLock (slotOrderLock);
+        function();
+    }
 
     /** Stops the one-shot jobs, and forgets the changes so far. */
     void stopAllTimers();
