@@ -15,8 +15,10 @@ thread_local int numStillGranted = -1; // below 0 while no failure is due
 thread_local bool hasFailed = false;
 thread_local bool isInsideOperatorNew = false;
 
-/** Counts one allocation, and says whether it is granted. */
-bool grant() noexcept
+/** Counts one allocation, and says whether it is granted. Touches only this thread's counts, and runs where
+    ThreadSanitizer has yet to start (see mmap below).
+*/
+__attribute__ ((no_sanitize ("thread"))) bool grant() noexcept
 {
     ++numAllocations;
 
@@ -76,19 +78,29 @@ extern "C"
 {
 #pragma GCC visibility push(default)
 
-    // Delay lines take their pages straight from the system.
-    void* mmap (void* address, size_t length, int protection, int flags, int file, off_t offset) noexcept
-    {
-        using Mmap = void*(void*, size_t, int, int, int, off_t);
-        static auto* const next = reinterpret_cast<Mmap*> (dlsym (RTLD_NEXT, "mmap"));
+#if defined(__SANITIZE_THREAD__)
+    void* __interceptor_mmap (void*, size_t, int, int, int, off_t);
+#endif
 
+    // Delay lines take their pages straight from the system. ThreadSanitizer maps memory through here while it starts,
+    // before it can follow any code, so this function must not be instrumented, nor wait on a guard of its own. It
+    // hands a mapping to ThreadSanitizer's mmap, which forgets what it knew of the pages.
+    __attribute__ ((no_sanitize ("thread"))) void* mmap (void* address, size_t length, int protection, int flags,
+                                                         int file, off_t offset) noexcept
+    {
         if ((flags & MAP_ANONYMOUS) != 0 && ! grant())
         {
             errno = ENOMEM;
             return MAP_FAILED;
         }
 
+#if defined(__SANITIZE_THREAD__)
+        return __interceptor_mmap (address, length, protection, flags, file, offset);
+#else
+        using Mmap = void*(void*, size_t, int, int, int, off_t);
+        static auto* const next = reinterpret_cast<Mmap*> (dlsym (RTLD_NEXT, "mmap"));
         return next (address, length, protection, flags, file, offset);
+#endif
     }
 
 #if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
