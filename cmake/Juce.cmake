@@ -161,6 +161,22 @@ void Thread::killThread()
 {]])
 endif()
 
+# A smaller block for an array is only an economy, which many a destructor makes as it takes itself out of a list:
+# where it finds no memory, the array keeps the block that it has.
+kestrune_patch_juce(juce_core containers/juce_ArrayBase.h
+    [[        if (maxNumElements < numAllocated)
+            setAllocatedSize (maxNumElements);]]
+    [[        if (maxNumElements < numAllocated)
+        {
+            try
+            {
+                setAllocatedSize (maxNumElements);
+            }
+            catch (const std::bad_alloc&)
+            {
+            }
+        }]])
+
 # MultiTimer makes a timer's callback at the timer's first start, in a function that JUCE declares noexcept, where a
 # failed allocation would end the host. It may throw, and then holds no callback that is not in its list.
 kestrune_patch_juce(juce_events timers/juce_MultiTimer.h

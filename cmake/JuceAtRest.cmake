@@ -29,7 +29,8 @@ endif()
 
 # Waiting must not hold the loop's lock: a VST3 editor that attaches lists the loop's files under it, and would wait
 # for the next event before the thread could be stopped. What is registered meanwhile is watched from the next wait,
-# which ends after two seconds at the latest.
+# which ends after two seconds at the latest. The files are copied to the stack, as a wait that needed memory could
+# end the thread.
 kestrune_patch_juce(juce_events native/juce_linux_Messaging.cpp
     [[bool sleepUntilNextEvent (int timeoutMs)
     {
@@ -38,8 +39,16 @@ kestrune_patch_juce(juce_events native/juce_linux_Messaging.cpp
     {
         if (timeoutMs != 0)
         {
-            auto watched = [this] { const ScopedLock sl (lock); return pfds; }();
-            return poll (watched.data(), static_cast<nfds_t> (watched.size()), timeoutMs) != 0;
+            std::array<pollfd, 64> watched; // far more than JUCE registers
+            nfds_t numWatched = 0;
+
+            {
+                const ScopedLock sl (lock);
+                numWatched = static_cast<nfds_t> (std::min (pfds.size(), watched.size()));
+                std::copy_n (pfds.begin(), numWatched, watched.begin());
+            }
+
+            return poll (watched.data(), numWatched, timeoutMs) != 0;
         }
 
         const ScopedLock sl (lock);]])
@@ -60,11 +69,19 @@ kestrune_patch_juce(juce_audio_plugin_client utility/juce_LinuxMessageThread.h
     }]]
     [[MessageThread() : Thread ("JUCE Messages")
     {
-        LinuxEventLoop::registerFdCallback (wakeUpEvent, [] (int event)
+        try
         {
-            uint64_t count;
-            ignoreUnused (read (event, &count, sizeof (count)));
-        });
+            LinuxEventLoop::registerFdCallback (wakeUpEvent, [] (int event)
+            {
+                uint64_t count;
+                ignoreUnused (read (event, &count, sizeof (count)));
+            });
+        }
+        catch (...)
+        {
+            close (wakeUpEvent);
+            throw;
+        }
 
         start();
     }]]

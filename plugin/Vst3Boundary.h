@@ -5,13 +5,8 @@
     where it throws.
 
     Included by the patched wrapper inside its namespace juce, after its classes (WrapperPatches.cmake), so nothing
-    may be included here.
+    may be included here. The guarding macros come from Vst3ViewBoundary.h, which the wrapper includes earlier.
 */
-
-#define KESTRUNE_GUARD_RESULT(call)                                                                                    \
-    HostBoundary::answer ([&] { return call; }, Steinberg::tresult (kOutOfMemory), Steinberg::tresult (kInternalError))
-
-#define KESTRUNE_GUARD_VALUE(call, refusal) HostBoundary::answer ([&] { return call; }, refusal)
 
 /** Also lets a block pass through when it throws, or when it is longer than the host announced. */
 class GuardedVST3Component final : public JuceVST3Component

@@ -63,7 +63,7 @@ public:
 
         {
             const std::lock_guard<std::mutex> lock { handOverLock };
-            handedOverFds.clear();
+            numHandedOver = 0;
             isHandOverPosted = false;
         }
 
@@ -81,14 +81,19 @@ public:
     /** Only the thread that attached a view is made the message thread. Any other hands the event over to it. */
     void PLUGIN_API onFDIsSet (Steinberg::Linux::FileDescriptor fd) override
     {
-        if (const auto* thread = HostThread::ofThisThreadIfKnown(); thread != nullptr && thread == frameThread)
-        {
-            updateCurrentMessageThread();
-            LinuxEventLoopInternal::invokeEventLoopCallbackForFd (fd);
-            return;
-        }
+        HostBoundary::run (
+            [&]
+            {
+                if (const auto* thread = HostThread::ofThisThreadIfKnown(); thread != nullptr && thread == frameThread)
+                {
+                    updateCurrentMessageThread();
+                    LinuxEventLoopInternal::invokeEventLoopCallbackForFd (fd);
+                    return;
+                }
 
-        handOver (fd);
+                handOver (fd);
+            },
+            [] {});
     }
 
     static void assertHostMessageThread() { hostMessageThreadState.assertHostMessageThread(); }
@@ -218,18 +223,33 @@ private:
     }
 
     // A descriptor that was found ready by another thread is served by the message thread, once for all that
-    // were found before it got round to them.
+    // were found before it got round to them. A descriptor that finds no room, or no message to go with it, is
+    // served when it is found ready again.
     static void handOver (int fd)
     {
         {
             const std::lock_guard<std::mutex> lock { handOverLock };
-            handedOverFds.insert (fd);
+
+            if (std::find (handedOver.begin(), handedOver.begin() + numHandedOver, fd)
+                    == handedOver.begin() + numHandedOver
+                && numHandedOver < handedOver.size())
+                handedOver[numHandedOver++] = fd;
 
             if (std::exchange (isHandOverPosted, true))
                 return;
         }
 
-        if (! MessageManager::callAsync (serveHandedOver))
+        auto posted = false;
+
+        try
+        {
+            posted = MessageManager::callAsync (serveHandedOver);
+        }
+        catch (const std::bad_alloc&)
+        {
+        }
+
+        if (! posted)
         {
             const std::lock_guard<std::mutex> lock { handOverLock };
             isHandOverPosted = false;
@@ -238,16 +258,18 @@ private:
 
     static void serveHandedOver()
     {
-        std::set<int> ready;
+        std::array<int, maxHandedOver> ready;
+        size_t numReady = 0;
 
         {
             const std::lock_guard<std::mutex> lock { handOverLock };
-            ready.swap (handedOverFds);
+            ready = handedOver;
+            numReady = std::exchange (numHandedOver, size_t (0));
             isHandOverPosted = false;
         }
 
-        for (const auto fd : ready)
-            LinuxEventLoopInternal::invokeEventLoopCallbackForFd (fd);
+        for (size_t i = 0; i < numReady; ++i)
+            LinuxEventLoopInternal::invokeEventLoopCallbackForFd (ready[i]);
     }
 
     void fdCallbacksChanged() override
@@ -279,8 +301,10 @@ private:
     inline static const HostThread* adoptedThread = nullptr; // under `adoption`
     inline static std::atomic<const HostThread*> frameThread { nullptr };
 
+    static constexpr size_t maxHandedOver = 64; // far more descriptors than JUCE registers
     inline static std::mutex handOverLock;
-    inline static std::set<int> handedOverFds;
+    inline static std::array<int, maxHandedOver> handedOver {};
+    inline static size_t numHandedOver = 0;
     inline static bool isHandOverPosted = false;
 
     JUCE_DECLARE_NON_MOVEABLE (EventHandler)

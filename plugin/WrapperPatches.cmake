@@ -332,4 +332,15 @@ class EventHandler final  : public Steinberg::Linux::IEventHandler,]]
 
     [[SharedResourcePointer<EventHandler> eventHandler;]]
     [[SharedResourcePointer<EventHandler> eventHandler;
-        EventHandler::ViewAttachment runLoopAttachment;]])
+        EventHandler::ViewAttachment runLoopAttachment;]]
+
+    # The view that a host gets is guarded too (plugin/Vst3ViewBoundary.h).
+    [[        JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (JuceVST3Editor)
+    };]]
+    [[        JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (JuceVST3Editor)
+    };
+
+    #include "plugin/Vst3ViewBoundary.h"]]
+
+    [[return new JuceVST3Editor (*this, *audioProcessor);]]
+    [[return new GuardedVST3Editor (*this, *audioProcessor);]])

@@ -26,6 +26,7 @@ using HostScript::Phase;
 
 constexpr std::size_t largeRequest = 64 * 1024;
 constexpr long firstRequestsOfTheEntry = 16; // JUCE's start-up in the module's entry, all tried
+constexpr long editingSpread = 64;           // the editor makes tens of thousands
 constexpr long recordCapacity = 1 << 20;
 constexpr double trialTimeoutSeconds = 30.0;
 
@@ -479,7 +480,8 @@ enum class Group
     automating,   // every one, type switches included
     preparing,    // every one
     playing,      // every one
-    storing       // saving and loading: a spread, and every large request
+    storing,      // saving and loading: a spread, and every large request
+    editing       // opening and closing the editor: a spread, and every large request
 };
 
 const char* nameOf (Group group)
@@ -491,6 +493,7 @@ const char* nameOf (Group group)
         case Group::preparing: return "Preparing";
         case Group::playing: return "Playing";
         case Group::storing: return "Storing";
+        case Group::editing: return "Editing";
     }
 
     return "?";
@@ -507,6 +510,7 @@ Group groupOf (Phase phase)
         case Phase::playing: return Group::playing;
         case Phase::saving:
         case Phase::loading: return Group::storing;
+        case Phase::editing: return Group::editing;
     }
 
     return Group::constructing;
@@ -529,12 +533,13 @@ bool isTried (const std::vector<Request>& census, long number)
     if (! sanitized && isSanitizersPart && ! (group == Group::constructing && number <= firstRequestsOfTheEntry))
         return false;
 
-    if (group != Group::constructing && group != Group::storing)
+    if (group != Group::constructing && group != Group::storing && group != Group::editing)
         return true;
 
     // Under the sanitizers a trial takes some seconds.
+    const auto spread = group == Group::storing ? 8 : group == Group::constructing ? 32 : editingSpread;
     return request.size >= largeRequest || (group == Group::constructing && number <= firstRequestsOfTheEntry)
-           || number % (group == Group::constructing ? (sanitized ? 64 : 32) : (sanitized ? 16 : 8)) == 0;
+           || number % (sanitized ? 2 * spread : spread) == 0;
 }
 
 struct Shard
@@ -553,11 +558,9 @@ juce::String nameOf (const Shard& shard)
 std::vector<Shard> allShards()
 {
     // About as many trials in each, so that they take about as long.
-    const std::pair<Group, int> groups[] { { Group::constructing, 2 },
-                                           { Group::automating, 1 },
-                                           { Group::preparing, 6 },
-                                           { Group::playing, 4 },
-                                           { Group::storing, 2 } };
+    const std::pair<Group, int> groups[] { { Group::constructing, 2 }, { Group::automating, 1 },
+                                           { Group::preparing, 6 },    { Group::playing, 4 },
+                                           { Group::storing, 2 },      { Group::editing, 2 } };
     std::vector<Shard> shards;
 
     for (const auto vst3 : { false, true })
@@ -686,6 +689,7 @@ TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
 {
     const auto& shard = GetParam();
     const auto vst3 = shard.vst3;
+    HostScript::opensTheEditor = shard.group == Group::editing;
 
     const auto stateMade = run ("state", [vst3] (const juce::File& result) { makeStateToLoad (vst3, result); });
     ASSERT_TRUE (stateMade.has_value() && stateMade->state.getSize() > 0);
@@ -866,7 +870,12 @@ TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
                          HostScript::steps()[(size_t) step].label, counts.first, counts.second, shard.count);
 }
 
+// Opening the editor still meets failures that end the host, inside JUCE's components, its look and feel and Xlib,
+// so its trials are not yet run with the others; --gtest_also_run_disabled_tests runs them.
 INSTANTIATE_TEST_SUITE_P (, AllocationFailure, testing::ValuesIn (allShards()),
-                          [] (const auto& test) { return nameOf (test.param).toStdString(); });
+                          [] (const auto& test) {
+                              return (test.param.group == Group::editing ? "DISABLED_" : "")
+                                     + nameOf (test.param).toStdString();
+                          });
 
 } // namespace

@@ -104,6 +104,20 @@ void* alignedNewOrThrow (std::size_t size, std::align_val_t alignment, const voi
 }
 } // namespace
 
+Counting AllocationSeam::takeCounting() noexcept
+{
+    return { numCounted, failingNumber, currentStep, records, recordCapacity };
+}
+
+void AllocationSeam::continueCounting (const Counting& from) noexcept
+{
+    numCounted = from.numCounted;
+    failingNumber = from.failingNumber;
+    currentStep = from.step;
+    records = from.records;
+    recordCapacity = from.capacity;
+}
+
 #pragma GCC visibility push(default)
 
 void* operator new (std::size_t size)

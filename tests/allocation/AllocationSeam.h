@@ -50,6 +50,20 @@ void record (Request* requests, long capacity) noexcept;
 /** The step that further requests are marked with. */
 void setStep (int) noexcept;
 
+/** The calling thread's count, its failure to come and its records, for another thread to take over while this one
+    waits for it, as a host's thread calls the module for the host's.
+*/
+struct Counting
+{
+    long numCounted, failingNumber;
+    int step;
+    Request* records;
+    long capacity;
+};
+
+Counting takeCounting() noexcept;
+void continueCounting (const Counting&) noexcept;
+
 /** Sets one of the calling thread's flags for as long as it lives, and then puts it back. */
 class FlagScope
 {

@@ -2,7 +2,10 @@
 
 #include "core/parameters/ParameterIndex.h"
 #include "effects/EffectList.h"
+#include "tests/allocation/AllocationSeam.h"
 #include "tests/support/Signals.h"
+
+#include <X11/Xlib.h>
 
 namespace HostScript
 {
@@ -61,9 +64,73 @@ void play (HostedInstance& plugin, int numBlocks, int blockSize)
     }
 }
 
+/** A window of the host's for the editor, made once in a process. */
+unsigned long hostWindow()
+{
+    const AllocationSeam::HostCode host;
+    static auto* const display = XOpenDisplay (nullptr);
+
+    if (display == nullptr)
+    {
+        std::fprintf (stderr, "The host finds no display for the editor\n");
+        _exit (8);
+    }
+
+    static const auto window = [&]
+    {
+        // As a desktop's window manager would, so that the editor finds the properties that it sets.
+        for (const auto* atom : { "WM_PROTOCOLS", "WM_TAKE_FOCUS", "WM_DELETE_WINDOW", "WM_CHANGE_STATE", "WM_STATE",
+                                  "_NET_WM_PING", "_NET_WM_STATE", "_NET_WM_STATE_HIDDEN", "_NET_WM_STATE_FULLSCREEN",
+                                  "_NET_WM_WINDOW_TYPE", "_NET_WM_WINDOW_TYPE_NORMAL", "_NET_WM_WINDOW_TYPE_COMBO",
+                                  "_NET_WM_ALLOWED_ACTIONS", "_NET_FRAME_EXTENTS", "_NET_WORKAREA", "_MOTIF_WM_HINTS",
+                                  "_WIN_HINTS", "KWM_WIN_DECORATION", "_KDE_NET_WM_WINDOW_TYPE_OVERRIDE" })
+            XInternAtom (display, atom, False);
+
+        const auto made = XCreateSimpleWindow (display, DefaultRootWindow (display), 0, 0, 943, 589, 0, 0, 0);
+        XMapWindow (display, made);
+        XSync (display, False);
+        return made;
+    }();
+
+    return window;
+}
+
 void make (HostedInstance& plugin, const juce::MemoryBlock&)
 {
+    // Before the instance looks at the display, and reads which of a desktop's properties it knows.
+    if (opensTheEditor)
+        hostWindow();
+
     plugin.make();
+}
+
+/** Opens the editor and closes it, twice, as a user glances at it. An editor that could not be opened must open at
+    the next try.
+*/
+void glanceAtEditor (HostedInstance& plugin)
+{
+    if (! opensTheEditor || ! plugin.exists())
+        return;
+
+    for (int time = 0, failedBefore = 0; time < 3; ++time)
+    {
+        const auto opened = plugin.openEditor (hostWindow());
+
+        if (opened)
+            plugin.serveEditor();
+
+        plugin.closeEditor();
+
+        if (! opened && std::exchange (failedBefore, 1) == 1)
+        {
+            std::fprintf (stderr, "The editor did not open at the next try either\n");
+            std::fflush (stderr);
+            _exit (7);
+        }
+
+        if (opened && time > 0 && failedBefore == 0)
+            break;
+    }
 }
 
 const std::vector<Step> theSteps {
@@ -71,6 +138,7 @@ const std::vector<Step> theSteps {
     { "setting sixteen slots", Phase::automating, [] (auto& plugin, auto&) { setSlots (plugin, false); } },
     { "preparing at 48 kHz", Phase::preparing, [] (auto& plugin, auto&) { plugin.prepare (48000.0, 512); }, true },
     { "playing at 48 kHz", Phase::playing, [] (auto& plugin, auto&) { play (plugin, 8, 512); } },
+    { "opening and closing the editor", Phase::editing, [] (auto& plugin, auto&) { glanceAtEditor (plugin); } },
     { "preparing at 192 kHz", Phase::preparing, [] (auto& plugin, auto&) { plugin.prepare (192000.0, 512); }, true },
     { "playing at 192 kHz", Phase::playing, [] (auto& plugin, auto&) { play (plugin, 8, 512); } },
     { "playing 4096 after announcing 512", Phase::playing, [] (auto& plugin, auto&) { play (plugin, 1, 4096); } },
@@ -110,6 +178,7 @@ const char* nameOf (Phase phase)
         case Phase::saving: return "saving";
         case Phase::loading: return "loading";
         case Phase::switching: return "switching";
+        case Phase::editing: return "editing";
     }
 
     return "?";

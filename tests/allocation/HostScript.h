@@ -15,7 +15,8 @@ enum class Phase
     playing,
     saving,
     loading,
-    switching
+    switching,
+    editing
 };
 
 const char* nameOf (Phase);
@@ -29,6 +30,9 @@ struct Step
     /** A preparation at a rate, not at 0 Hz: where an instance that has met a failure makes its engine anew. */
     bool preparesAtARate = false;
 };
+
+/** Whether the script opens and closes the editor, which costs every trial time; only the trials of that step do. */
+inline bool opensTheEditor = false;
 
 /** In the order in which they are taken. The first makes the instance. */
 const std::vector<Step>& steps();

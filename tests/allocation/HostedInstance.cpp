@@ -4,12 +4,15 @@
 #include "tests/allocation/AllocationSeam.h"
 
 #include <cxxabi.h>
+#include <map>
 #include <pluginterfaces/base/ibstream.h>
+#include <pluginterfaces/gui/iplugview.h>
 #include <pluginterfaces/vst/ivstaudioprocessor.h>
 #include <pluginterfaces/vst/ivsteditcontroller.h>
 #include <pluginterfaces/vst/ivstmessage.h>
 #include <pluginterfaces/vst/ivstparameterchanges.h>
 #include <pluginterfaces/vst/ivstprocesscontext.h>
+#include <thread>
 #include <unistd.h>
 
 namespace Vst2
@@ -108,6 +111,7 @@ public:
         if (effect == nullptr)
             return;
 
+        closeEditor();
         dispatch ("effMainsChanged", Vst2::effMainsChanged, 0, 0);
         dispatch ("effClose", Vst2::effClose);
         effect = nullptr;
@@ -157,6 +161,26 @@ public:
         dispatch ("effSetChunk", Vst2::effSetChunk, 0, (intptr_t) state.getSize(), const_cast<void*> (state.getData()));
     }
 
+    bool openEditor (unsigned long window) override
+    {
+        Vst2::ERect* bounds = nullptr;
+        editorIsOpen = dispatch ("effEditOpen", Vst2::effEditOpen, 0, 0, (void*) window) != 0;
+        return editorIsOpen && dispatch ("effEditGetRect", Vst2::effEditGetRect, 0, 0, &bounds) != 0
+               && bounds != nullptr && bounds->right > bounds->left && bounds->bottom > bounds->top;
+    }
+
+    void serveEditor() override
+    {
+        for (int turn = 0; turn < 10; ++turn)
+            dispatch ("effEditIdle", Vst2::effEditIdle);
+    }
+
+    void closeEditor() override
+    {
+        if (std::exchange (editorIsOpen, false))
+            dispatch ("effEditClose", Vst2::effEditClose);
+    }
+
 private:
     intptr_t dispatch (const char* name, int opcode, int index = 0, intptr_t value = 0, void* data = nullptr,
                        float option = 0.0f)
@@ -193,6 +217,7 @@ private:
     Vst2::AEffect* (*entry) (Vst2::audioMasterCallback) = nullptr;
     Vst2::AEffect* effect = nullptr;
     Vst2::VstTimeInfo time {};
+    bool editorIsOpen = false;
 };
 
 //==============================================================================
@@ -307,6 +332,47 @@ Vst::ParamID vst3IdOf (int index)
     return hash & 0x7fffffffu;
 }
 
+/** Linux gives an editor no loop of its own: it borrows the frame's, which this host serves by calling the handlers
+    of the descriptors that the editor registers.
+*/
+struct RunLoop final : Lent<Linux::IRunLoop>
+{
+    tresult PLUGIN_API registerEventHandler (Linux::IEventHandler* handler, Linux::FileDescriptor descriptor) override
+    {
+        const AllocationSeam::HostCode host;
+        handlers[descriptor] = handler;
+        return kResultOk;
+    }
+
+    tresult PLUGIN_API unregisterEventHandler (Linux::IEventHandler* handler) override
+    {
+        const AllocationSeam::HostCode host;
+
+        for (auto entry = handlers.begin(); entry != handlers.end();)
+            entry = entry->second == handler ? handlers.erase (entry) : std::next (entry);
+
+        return kResultOk;
+    }
+
+    tresult PLUGIN_API registerTimer (Linux::ITimerHandler*, Linux::TimerInterval) override { return kNotImplemented; }
+    tresult PLUGIN_API unregisterTimer (Linux::ITimerHandler*) override { return kNotImplemented; }
+
+    std::map<Linux::FileDescriptor, Linux::IEventHandler*> handlers;
+};
+
+struct Frame final : Lent<IPlugFrame>
+{
+    tresult PLUGIN_API resizeView (IPlugView* view, ViewRect* bounds) override { return view->onSize (bounds); }
+
+    tresult PLUGIN_API queryInterface (const TUID interfaceId, void** result) override
+    {
+        *result = FUnknownPrivate::iidEqual (interfaceId, Linux::IRunLoop_iid) ? &runLoop : nullptr;
+        return *result != nullptr ? kResultOk : kNoInterface;
+    }
+
+    RunLoop runLoop;
+};
+
 class Vst3Instance final : public HostedInstance
 {
 public:
@@ -396,6 +462,8 @@ public:
 
     void close() override
     {
+        closeEditor();
+
         if (processor != nullptr)
             enter ("IAudioProcessor::setProcessing", [&] { return processor->setProcessing (false); });
 
@@ -494,6 +562,79 @@ public:
         enter ("IEditController::setComponentState", [&] { return controller->setComponentState (&stream); });
     }
 
+    bool openEditor (unsigned long window) override
+    {
+        closeEditor();
+
+        if (! made)
+            return false;
+
+        view = enter ("IEditController::createView", [&] { return controller->createView (Vst::ViewType::kEditor); });
+
+        if (view == nullptr)
+            return false;
+
+        enter ("IPlugView::setFrame", [&] { return view->setFrame (&frame); });
+
+        if (enter ("IPlugView::attached",
+                   [&] { return view->attached ((void*) window, kPlatformTypeX11EmbedWindowID); })
+            != kResultOk)
+            return false;
+
+        ViewRect bounds;
+
+        if (enter ("IPlugView::getSize", [&] { return view->getSize (&bounds); }) != kResultOk || bounds.getWidth() <= 0
+            || bounds.getHeight() <= 0)
+            return false;
+
+        enter ("IPlugView::onSize", [&] { return view->onSize (&bounds); });
+        return true;
+    }
+
+    void serveEditor() override
+    {
+        const auto handlers = [&]
+        {
+            const AllocationSeam::HostCode host;
+            return frame.runLoop.handlers;
+        }();
+
+        const auto callAll = [&]
+        {
+            for (const auto& [descriptor, handler] : handlers)
+                enter ("IEventHandler::onFDIsSet", [&, fd = descriptor, on = handler] { on->onFDIsSet (fd); });
+        };
+
+        callAll();
+
+        // Some hosts call the handlers from a thread of their own, which goes on counting where this one stopped.
+        auto counting = AllocationSeam::takeCounting();
+        std::thread passing (
+            [&]
+            {
+                AllocationSeam::continueCounting (counting);
+                callAll();
+                counting = AllocationSeam::takeCounting();
+            });
+        passing.join();
+        AllocationSeam::continueCounting (counting);
+
+        // What the other thread handed over is served here.
+        for (int turn = 0; turn < 10; ++turn)
+            callAll();
+    }
+
+    void closeEditor() override
+    {
+        if (view == nullptr)
+            return;
+
+        enter ("IPlugView::setFrame", [&] { return view->setFrame (nullptr); });
+        enter ("IPlugView::removed", [&] { return view->removed(); });
+        enter ("FUnknown::release", [&] { return view->release(); });
+        view = nullptr;
+    }
+
 private:
     /** Sends the queued changes with the block, and to the controller, as a host's automation does. */
     void run (Vst::ProcessData& data)
@@ -552,6 +693,8 @@ private:
     Vst::IAudioProcessor* processor = nullptr;
     Vst::IEditController* controller = nullptr;
     Vst::IConnectionPoint *componentConnection = nullptr, *controllerConnection = nullptr;
+    IPlugView* view = nullptr;
+    Frame frame;
     bool entered = false, controllerInitialised = false, connected = false;
 };
 } // namespace

@@ -40,6 +40,15 @@ public:
     virtual juce::MemoryBlock getState() = 0;
     virtual void setState (const juce::MemoryBlock&) = 0;
 
+    /** Puts the editor into a window of the host's, sized as it asks, and says whether it is there. */
+    virtual bool openEditor (unsigned long window) = 0;
+
+    /** Lets the open editor work for a while, as a host's loop does; a VST3 editor also from another thread. */
+    virtual void serveEditor() = 0;
+
+    /** Ends the editor, if there is one. */
+    virtual void closeEditor() = 0;
+
     /** Where on the timeline the next block plays. */
     juce::int64 getPosition() const { return samplePosition; }
     void moveTo (juce::int64 position) { samplePosition = position; }
