@@ -31,7 +31,41 @@ endif()
 # for the next event before the thread could be stopped. What is registered meanwhile is watched from the next wait,
 # which ends after two seconds at the latest. The files are copied to the stack, as a wait that needed memory could
 # end the thread.
+# A message that finds no room in the queue is refused, as a message to a queue that has gone is, and does not end
+# the host from a function that JUCE declares noexcept.
 kestrune_patch_juce(juce_events native/juce_linux_Messaging.cpp
+    [[    void postMessage (MessageManager::MessageBase* const msg) noexcept
+    {
+        ScopedLock sl (lock);
+        queue.add (msg);
+]]
+    [[    bool postMessage (MessageManager::MessageBase* const msg) noexcept
+    {
+        ScopedLock sl (lock);
+
+        try
+        {
+            queue.add (msg);
+        }
+        catch (const std::bad_alloc&)
+        {
+            return false;
+        }
+]]
+
+    [=[            [[maybe_unused]] auto numBytes = write (getWriteHandle(), &x, 1);
+        }
+    }]=]
+    [=[            [[maybe_unused]] auto numBytes = write (getWriteHandle(), &x, 1);
+        }
+
+        return true;
+    }]=]
+
+    [[        queue->postMessage (message);
+        return true;]]
+    [[        return queue->postMessage (message);]]
+
     [[bool sleepUntilNextEvent (int timeoutMs)
     {
         const ScopedLock sl (lock);]]
