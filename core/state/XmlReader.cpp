@@ -33,6 +33,7 @@ std::unique_ptr<juce::XmlElement> XmlReader::readElement (int depth)
         return nullptr;
 
     auto element = std::make_unique<juce::XmlElement> (tag);
+    AttributeNames names;
 
     do
     {
@@ -43,12 +44,12 @@ std::unique_ptr<juce::XmlElement> XmlReader::readElement (int depth)
 
         if (skip (">"))
             return readChildren (*element, depth) ? std::move (element) : nullptr;
-    } while (readAttribute (*element));
+    } while (readAttribute (*element, names));
 
     return nullptr;
 }
 
-bool XmlReader::readAttribute (juce::XmlElement& element)
+bool XmlReader::readAttribute (juce::XmlElement& element, AttributeNames& names)
 {
     const auto name = readName();
 
@@ -71,9 +72,20 @@ bool XmlReader::readAttribute (juce::XmlElement& element)
         value.appendUTF8Char (readCharacter());
     }
 
-    if (juce::XmlElement::isValidXmlName (name) && ! element.hasAttribute (name))
-        element.setAttribute (name, value.toUTF8());
+    if (! juce::XmlElement::isValidXmlName (name))
+        return true;
 
+    // JUCE keeps each name once for the whole process, so where it keeps it tells whether the element has had it
+    // before: no text is compared or hashed, which names made to collide would slow down.
+    const juce::Identifier pooledName (name);
+
+    if (! names.insert (pooledName.getCharPointer().getAddress()).second)
+        return true;
+
+    if ((int) names.size() > mostAttributesPerElement)
+        return false;
+
+    element.setAttribute (pooledName, value.toUTF8());
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "tests/plugin/Modules.h"
 #include "tests/plugin/PublishedParameters.h"
+#include "tests/support/LoadTime.h"
 #include "tools/host/HostedVst3.h"
 
 #include <pluginterfaces/vst/ivstunits.h>
@@ -251,6 +252,12 @@ TEST_F (Vst3Module, SaysWhetherItCouldTakeAState)
         EXPECT_EQ (plugin.restoreState (bytes), kResultOk) << what;
         EXPECT_EQ (plugin.getParameter (0), 0.5f) << what;
     }
+}
+
+TEST_F (Vst3Module, TakesAStateInTimeThatGrowsWithItsSizeWhateverItsNames)
+{
+    EXPECT_TRUE (LoadTime::growsLinearly ([this] (const juce::MemoryBlock& state)
+                                          { return plugin.restoreState (state) == kResultOk; }));
 }
 
 TEST_F (Vst3Module, IgnoresAStateWhoseWrappingIsDamaged)

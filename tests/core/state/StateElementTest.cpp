@@ -1,4 +1,5 @@
 #include "tests/support/AllocationCount.h"
+#include "tests/support/LoadTime.h"
 #include "tests/support/ProcessorRig.h"
 
 #include <gtest/gtest.h>
@@ -240,6 +241,12 @@ TEST_F (State, WhatCannotBeReadChangesNothing)
         rig.load (blob);
         EXPECT_EQ (rig.save(), before);
     }
+}
+
+TEST_F (State, LoadsInTimeThatGrowsWithItsSizeWhateverItsNames)
+{
+    EXPECT_TRUE (LoadTime::growsLinearly ([this] (const juce::MemoryBlock& state)
+                                          { return processor.restoreState (state.getData(), (int) state.getSize()); }));
 }
 
 TEST (StateLoad, ThatRunsOutOfMemoryPartWayChangesNothing)

@@ -30,6 +30,29 @@ TEST (XmlReader, PassesOverDamageThatSpoilsOneAttributeOnly)
         EXPECT_EQ (readBack ("<a b='" + reference + "'/>").substr (0, 14), R"(<a b="&#65533;)") << reference;
 }
 
+TEST (XmlReader, HoldsAsManyAttributesInEachElementAsItsLimitAndNoMore)
+{
+    const auto attributes = [] (int count)
+    {
+        juce::String text;
+
+        for (int i = 0; i < count; ++i)
+            text << " a" << i << "=''";
+
+        return text;
+    };
+
+    constexpr auto limit = XmlReader::mostAttributesPerElement;
+
+    // Repeated names are dropped before they count.
+    const auto full = XmlReader::read ("<a" + attributes (limit) + attributes (limit) + "/>");
+    ASSERT_NE (full, nullptr);
+    EXPECT_EQ (full->getNumAttributes(), limit);
+
+    EXPECT_NE (XmlReader::read ("<a" + attributes (limit) + "><b" + attributes (limit) + "/></a>"), nullptr);
+    EXPECT_EQ (XmlReader::read ("<a" + attributes (limit + 1) + "/>"), nullptr);
+}
+
 TEST (XmlReader, RefusesATextThatBreaksOffAnywhere)
 {
     const juce::String text ("<?xml?><a b='&#65;>' c='2'><!-- --><d/></a>");
