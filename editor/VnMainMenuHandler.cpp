@@ -1,5 +1,7 @@
 #include "editor/VnMainMenuHandler.h"
 
+#include "core/state/XmlStorage.h"
+
 #include <filesystem>
 
 namespace
@@ -161,6 +163,10 @@ void VnMainMenuHandler::addPresets (juce::PopupMenu& menu, const juce::File& fol
 {
     for (const auto& file : sortedByPath (folder.findChildFiles (whatToLookFor, false, presetPattern)))
     {
+        // JUCE lists whatever is not a folder: a pipe, or a link to a device.
+        if (! XmlStorage::isRegularFile (file))
+            continue;
+
         presetFiles.add (file);
         menu.addItem (presetFiles.size(), file.getFileNameWithoutExtension());
     }

@@ -10,6 +10,11 @@ namespace XmlStorage
 /** The root tag of the state and of the settings file. */
 constexpr auto rootTag = "KESTRUNE";
 
+/** The longest text that is read, in bytes: some forty times the longest state that the plug-in writes, which is 14
+    to 27 KB. A longer one comes from no instance, and is refused before it is parsed.
+*/
+constexpr int largestDocumentBytes = 1 << 20;
+
 /** Whether an element carries the root tag, in any letter case. */
 bool hasRootTag (const juce::XmlElement*);
 
@@ -24,5 +29,12 @@ std::unique_ptr<juce::XmlElement> readBlob (const void* data, int numBytes);
     file is as it was.
 */
 [[nodiscard]] bool writeFile (const juce::XmlElement&, const juce::File&);
+
+/** Reads a document in UTF-8, or in UTF-16 with a byte-order mark, from a regular file only. */
 std::unique_ptr<juce::XmlElement> readFile (const juce::File&);
+
+/** Whether a name leads to a regular file, judged without opening it: a link may lead to a device that never ends, a
+    pipe waits for a writer, and opening some devices does something of itself.
+*/
+bool isRegularFile (const juce::File&);
 } // namespace XmlStorage

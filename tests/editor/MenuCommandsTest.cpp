@@ -1,10 +1,13 @@
 #include "core/state/XmlStorage.h"
 #include "tests/editor/EditorRig.h"
+#include "tests/plugin/HangWatch.h"
+#include "tests/support/Utf16.h"
 
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace
 {
@@ -195,6 +198,91 @@ TEST_F (PresetBrowsing, DamagedFilesChangeNothingAndDoNotBlockTheWay)
 
     EXPECT_EQ (step ("preset_right"), "4");
     EXPECT_EQ (step ("preset_right"), "1");
+}
+
+TEST_F (PresetBrowsing, PassesOverWhatIsNoRegularFileAndNeverWaitsForIt)
+{
+    using Make = std::function<bool (const juce::File&)>;
+    const auto linkTo = [] (const char* target)
+    { return [target] (const juce::File& link) { return juce::File::createSymbolicLink (link, target, false); }; };
+
+    const std::tuple<const char*, Make, const char*> oddFiles[] {
+        { "a link to an endless device", linkTo ("/dev/zero"), "2" },
+        { "a link to nothing", linkTo ("/nowhere"), "2" },
+        { "a pipe", [] (const juce::File& pipe) { return mkfifo (pipe.getFullPathName().toRawUTF8(), 0600) == 0; },
+          "2" },
+        { "a folder", [] (const juce::File& odd) { return odd.createDirectory().wasOk(); }, "[1.vnpreset]|2" },
+        { "a preset longer than any that an instance writes",
+          [] (const juce::File& odd)
+          {
+              const juce::String start ("<KESTRUNE master_pan='0.9' presetName='"), end ("'/>");
+              const auto nameLength = XmlStorage::largestDocumentBytes + 1 - start.length() - end.length();
+              return odd.replaceWithText (start + juce::String::repeatedString ("x", nameLength) + end);
+          },
+          "1|2" },
+    };
+
+    const auto odd = folder.getChildFile ("1.vnpreset");
+    const auto good = addPreset ("2.vnpreset", { { "master_pan", 0.2f } });
+    HangWatch hangWatch (std::chrono::seconds (60));
+
+    for (const auto& [what, make, listed] : oddFiles)
+    {
+        SCOPED_TRACE (what);
+        hangWatch.begin (what);
+        ASSERT_TRUE (make (odd));
+        rig.click ("preset");
+        EXPECT_EQ (Modal::menuItems(), listed);
+        juce::PopupMenu::dismissAllActiveMenus();
+        rig.rest();
+
+        // Listed while it was a preset, and then made into something else.
+        odd.deleteRecursively();
+        addPreset ("1.vnpreset", { { "master_pan", 0.8f } });
+        rig.click ("preset");
+        Modal::pick ("2");
+        rig.rest();
+        const auto before = rig.save();
+
+        rig.click ("preset");
+        ASSERT_TRUE (odd.deleteFile() && make (odd));
+        Modal::pick ("1");
+        rig.rest();
+        EXPECT_EQ (rig.save(), before);
+        EXPECT_EQ (processor.getCurrentPresetFile(), good);
+
+        odd.deleteRecursively();
+    }
+}
+
+TEST_F (PresetBrowsing, KeepsEveryCharacterOfANameInUtf8AndInUtf16)
+{
+    // JUCE would write the characters beyond ASCII as references.
+    const auto name = juce::String::fromUTF8 ("gtr \xf0\x9f\x8e\xb8 \xc3\xa9");
+    const auto text = "<?xml version=\"1.0\"?>\n<KESTRUNE presetName=\"" + name + "\" master_pan=\"0.25\"/>\n";
+    const auto utf16 = Utf16::unitsOf (text);
+
+    juce::MemoryBlock withByteOrderMark ("\xef\xbb\xbf", 3);
+    withByteOrderMark.append (text.toRawUTF8(), text.getNumBytesAsUTF8());
+
+    const std::pair<const char*, juce::MemoryBlock> encodings[] {
+        { "UTF-8", { text.toRawUTF8(), text.getNumBytesAsUTF8() } },
+        { "UTF-8 with a byte-order mark", withByteOrderMark },
+        { "UTF-16, little-endian", Utf16::encode (utf16, false) },
+        { "UTF-16, big-endian", Utf16::encode (utf16, true) },
+    };
+
+    const auto file = addPreset ("Guitar.vnpreset");
+
+    for (const auto& [encoding, contents] : encodings)
+    {
+        ASSERT_TRUE (file.replaceWithData (contents.getData(), contents.getSize()));
+        processor.setCurrentPresetFile ({});
+        processor.setPresetName ("Preset");
+        rig.set ({ { "master_pan", 0.5f } });
+        EXPECT_EQ (step ("preset_right"), name) << encoding;
+        EXPECT_EQ (rig.get ("master_pan"), 0.25f);
+    }
 }
 
 //==============================================================================

@@ -1,3 +1,4 @@
+#include "core/state/XmlStorage.h"
 #include "tests/plugin/Modules.h"
 #include "tests/plugin/PublishedParameters.h"
 #include "tests/support/LoadTime.h"
@@ -217,9 +218,13 @@ TEST_F (Vst3Module, SaysWhetherItCouldTakeAState)
                  && std::string_view (otherTagWithBypass.begin() + 184, 9) == "<KESTRUNE");
     otherTagWithBypass[192] = 'X';
 
-    juce::MemoryBlock randomBytes (100), otherPlugin;
+    juce::MemoryBlock randomBytes (100), otherPlugin, tooLong;
     juce::Random (7).fillBitsRandomly (randomBytes.getData(), randomBytes.getSize());
     juce::AudioProcessor::copyXmlToBinary (juce::XmlElement ("ANOTHER"), otherPlugin);
+
+    juce::XmlElement longName ("KESTRUNE");
+    longName.setAttribute ("presetName", juce::String::repeatedString ("x", XmlStorage::largestDocumentBytes));
+    juce::AudioProcessor::copyXmlToBinary (longName, tooLong);
 
     const std::pair<const char*, juce::MemoryBlock> refused[] {
         { "random bytes", randomBytes },
@@ -229,6 +234,7 @@ TEST_F (Vst3Module, SaysWhetherItCouldTakeAState)
         { "another plug-in's state", otherPlugin },
         { "a preset file around nothing", createPresetFile ({}) },
         { "our state under another tag, with the host's bypass on", otherTagWithBypass },
+        { "a state longer than any that an instance writes", tooLong },
     };
 
     const std::pair<const char*, juce::MemoryBlock> taken[] {

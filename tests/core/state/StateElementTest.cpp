@@ -1,3 +1,4 @@
+#include "core/state/XmlStorage.h"
 #include "tests/support/AllocationCount.h"
 #include "tests/support/LoadTime.h"
 #include "tests/support/ProcessorRig.h"
@@ -241,6 +242,23 @@ TEST_F (State, WhatCannotBeReadChangesNothing)
         rig.load (blob);
         EXPECT_EQ (rig.save(), before);
     }
+}
+
+TEST_F (State, ThatIsLongerThanAnyInstanceWritesIsRefusedWhatever)
+{
+    const auto stateOfLength = [] (int numBytes)
+    {
+        const juce::String start ("<KESTRUNE master_pan='0.25' presetName='"), end ("'/>");
+        return blobOf (start + juce::String::repeatedString ("x", numBytes - start.length() - end.length()) + end);
+    };
+
+    rig.set ({ { "master_pan", 0.75f } });
+    const auto before = rig.save();
+    rig.load (stateOfLength (XmlStorage::largestDocumentBytes + 1));
+    EXPECT_EQ (rig.save(), before);
+
+    rig.load (stateOfLength (XmlStorage::largestDocumentBytes));
+    EXPECT_EQ (rig.get ("master_pan"), 0.25f);
 }
 
 TEST_F (State, LoadsInTimeThatGrowsWithItsSizeWhateverItsNames)
