@@ -22,6 +22,20 @@ juce::String defaultPresetLocation()
         .getFullPathName();
 }
 
+/** A path that names one folder whatever the host's working folder is. JUCE takes one that begins with "~" for
+    absolute as well, and what it cannot expand then depends on the working folder.
+*/
+bool isAbsolutePath (const juce::String& path)
+{
+#if JUCE_WINDOWS
+    const auto drive = juce::CharacterFunctions::toLowerCase (path[0]);
+    const auto hasDrive = drive >= 'a' && drive <= 'z' && path[1] == ':';
+    return (hasDrive && (path[2] == '\\' || path[2] == '/')) || path.startsWith ("\\\\");
+#else
+    return path.startsWithChar ('/');
+#endif
+}
+
 /** The settings are a convenience: where they cannot be written, those in memory serve. */
 bool writeWithSize (juce::XmlElement& root, int width, int height)
 {
@@ -48,8 +62,14 @@ void PluginSettingState::loadSettings()
 
     presetLocation = root->getStringAttribute (locationAttribute);
 
-    if (XmlStorage::readNumber (*root, widthAttribute) > 0.0)
-        setWindowSize (root->getIntAttribute (widthAttribute), root->getIntAttribute (heightAttribute));
+    if (presetLocation.isNotEmpty() && ! isAbsolutePath (presetLocation))
+        presetLocation = defaultPresetLocation();
+
+    // A positive number may still come out as no width: 0.5 as 0, and 4294967295 as -1.
+    const auto width = root->getIntAttribute (widthAttribute);
+
+    if (XmlStorage::readNumber (*root, widthAttribute) > 0.0 && width > 0)
+        setWindowSize (width, root->getIntAttribute (heightAttribute));
     else
         writeWithSize (*root, defaultWindowWidth, defaultWindowHeight);
 }
@@ -97,7 +117,7 @@ std::unique_ptr<juce::FileChooser> PluginSettingState::choosePresetFolder (std::
 
 juce::File PluginSettingState::getPresetLocation() const
 {
-    return juce::File::isAbsolutePath (presetLocation) ? juce::File (presetLocation) : juce::File();
+    return isAbsolutePath (presetLocation) ? juce::File (presetLocation) : juce::File();
 }
 
 void PluginSettingState::setPresetLocation (const juce::File& folder)

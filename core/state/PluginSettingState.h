@@ -15,7 +15,9 @@ public:
     PluginSettingState();
     virtual ~PluginSettingState() = default;
 
-    /** Reads the file, or creates it with the defaults. An unreadable one is replaced at the next save. */
+    /** Reads the file, or creates it with the defaults. An unreadable one is replaced at the next save, and a preset
+        folder that is given by no absolute path gives way to the default one.
+    */
     void loadSettings();
 
     /** Opens a dialog and saves the folder chosen in it. onClosed follows a choice and a cancellation alike.

@@ -44,6 +44,8 @@ TEST_F (Settings, WindowSizeIsReadByItsWidth)
                 { "window_width='943' window_height='700'", 943, 589, "943" },
                 { "window_width='1000.7'", 1000, 0, "1000" },
                 { "window_width='-5' window_height='9'", 943, 589, "943" },
+                { "window_width='0.5' window_height='9'", 943, 589, "943" },
+                { "window_width='4294967295' window_height='9'", 943, 589, "943" },
                 { "", 943, 589, "943" } };
 
     for (const auto& c : cases)
@@ -56,6 +58,37 @@ TEST_F (Settings, WindowSizeIsReadByItsWidth)
         EXPECT_EQ (instance.getWindowHeight(), c.height) << c.attributes;
         EXPECT_EQ (stored ("window_width"), c.storedWidth);
         EXPECT_EQ (instance.getPresetLocation(), juce::File());
+    }
+}
+
+TEST_F (Settings, APresetFolderThatIsNoAbsolutePathGivesWayToTheDefault)
+{
+    const auto defaultFolder = home.getChildFile ("Documents/Vornkel/Kestrune");
+    const auto absolute = home.getChildFile ("Sounds").getFullPathName();
+
+    const std::pair<juce::String, juce::File> cases[] {
+        { "~\\", defaultFolder },
+        { "~a/../b", defaultFolder },
+        { "~", defaultFolder },
+        { "~/Sounds", defaultFolder },
+        { "Sounds", defaultFolder },
+        { "./Sounds", defaultFolder },
+        { "../Sounds", defaultFolder },
+        { "C:\\Sounds", defaultFolder },
+        { "\\\\host\\Sounds", defaultFolder },
+        { absolute, absolute },
+        { "", juce::File() },
+    };
+
+    for (const auto& [location, folder] : cases)
+    {
+        writeFile ("<KESTRUNE presetLocation='" + location + "'/>");
+        PluginSettingState instance;
+        instance.loadSettings();
+        EXPECT_EQ (instance.getPresetLocation(), folder) << location;
+
+        instance.setWindowSize (1179, 737);
+        EXPECT_EQ (stored ("presetLocation"), folder.getFullPathName()) << location;
     }
 }
 
