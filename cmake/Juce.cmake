@@ -193,6 +193,42 @@ kestrune_patch_juce(juce_events timers/juce_MultiTimer.cpp
         timer = callback.release();
     }]])
 
+# Starting a timer may need memory for the timer thread or a longer list of timers, in functions that JUCE declares
+# noexcept, where a failure would end the host. A timer that finds none stays stopped, as if it had not been started.
+kestrune_patch_juce(juce_events timers/juce_Timer.cpp
+    [[    static void add (Timer* tim) noexcept
+    {
+        if (instance == nullptr)
+            instance = new TimerThread();
+
+        instance->addTimer (tim);
+    }]]
+    [[    static bool add (Timer* tim) noexcept
+    {
+        try
+        {
+            if (instance == nullptr)
+                instance = new TimerThread();
+
+            instance->addTimer (tim);
+            return true;
+        }
+        catch (const std::bad_alloc&)
+        {
+            return false;
+        }
+    }]]
+
+    [[    if (wasStopped)
+        TimerThread::add (this);
+    else]]
+    [[    if (wasStopped)
+    {
+        if (! TimerThread::add (this))
+            timerPeriodMs = 0;
+    }
+    else]])
+
 # The VST3 wrapper makes strings and channel sets in functions that JUCE declares noexcept, where a failed allocation
 # would end the host. They may throw, so that the wrapper's boundaries can answer instead.
 kestrune_patch_juce(juce_audio_processors format_types/juce_VST3Common.h

@@ -119,4 +119,34 @@ TEST (Processor, TakesAThousandAutomatedChangesInABlockWithoutALockOrTheHeap)
     EXPECT_GT (countLocks ([&] { rig.processor.startTimer (VnParamBase::busyTimer, 10); }), 0)
         << "the counter itself is out of order";
 }
+
+/** Runs as long as it exists, and does nothing. */
+struct BusyTimer final : juce::Timer
+{
+    BusyTimer() { startTimer (1000); }
+    ~BusyTimer() override { stopTimer(); }
+    void timerCallback() override {}
+};
+
+TEST (Processor, StartsATimerThatFindsNoMemoryLaterWhileManyOthersRun)
+{
+    // Each timer that a host's other plug-ins run lengthens the process's one list of timers, which grows at times.
+    KestruneAudioProcessor processor;
+    std::vector<std::unique_ptr<BusyTimer>> others;
+    bool hasFailed = false;
+
+    while (! hasFailed && others.size() < 1000)
+    {
+        others.push_back (std::make_unique<BusyTimer>());
+        hasFailed = failAllocationAfter (0, [&] { processor.startTimer (VnParamBase::busyTimer, 10); });
+
+        if (! hasFailed)
+            processor.stopTimer (VnParamBase::busyTimer);
+    }
+
+    ASSERT_TRUE (hasFailed) << "the list of timers never grew";
+    EXPECT_FALSE (processor.isTimerRunning (VnParamBase::busyTimer)) << "it stays stopped";
+    processor.startTimer (VnParamBase::busyTimer, 10);
+    EXPECT_TRUE (processor.isTimerRunning (VnParamBase::busyTimer)) << "and starts once there is memory";
+}
 } // namespace
