@@ -21,7 +21,9 @@ bool hasRootTag (const juce::XmlElement*);
 /** The number that an attribute begins with, in any locale. 0 if there is none, or none that a double can hold. */
 double readNumber (const juce::XmlElement&, juce::StringRef attribute);
 
-/** JUCE's binary form: a magic number, a length, the element on one line without a header, and a zero byte. */
+/** JUCE's binary form: a magic number, a length, the element on one line without a header, and a zero byte. The
+    reader refuses a text longer than largestDocumentBytes.
+*/
 void writeBlob (const juce::XmlElement&, juce::MemoryBlock& destination);
 std::unique_ptr<juce::XmlElement> readBlob (const void* data, int numBytes);
 
@@ -30,7 +32,9 @@ std::unique_ptr<juce::XmlElement> readBlob (const void* data, int numBytes);
 */
 [[nodiscard]] bool writeFile (const juce::XmlElement&, const juce::File&);
 
-/** Reads a document in UTF-8, or in UTF-16 with a byte-order mark, from a regular file only. */
+/** Reads a document in UTF-8, or in UTF-16 after a byte-order mark, from a regular file of no more than
+    largestDocumentBytes only.
+*/
 std::unique_ptr<juce::XmlElement> readFile (const juce::File&);
 
 /** Whether a name leads to a regular file, judged without opening it: a link may lead to a device that never ends, a
