@@ -91,17 +91,24 @@ bool XmlReader::readAttribute (juce::XmlElement& element, AttributeNames& names)
 
 bool XmlReader::readChildren (juce::XmlElement& parent, int depth)
 {
+    // JUCE's element walks past all its children to add one at the end, but puts one in front at once.
+    std::vector<std::unique_ptr<juce::XmlElement>> children;
+
     while (skipToTag())
     {
         if (skip ("</"))
+        {
+            std::for_each (children.rbegin(), children.rend(),
+                           [&parent] (auto& child) { parent.prependChildElement (child.release()); });
             return skipPast (">");
+        }
 
         auto child = readElement (depth + 1);
 
         if (child == nullptr)
             return false;
 
-        parent.addChildElement (child.release());
+        children.push_back (std::move (child));
     }
 
     return false;
