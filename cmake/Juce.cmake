@@ -161,6 +161,12 @@ void Thread::killThread()
 {]])
 endif()
 
+# A thread's first use of a thread-local value makes its entry, and the wrapper sets one as it makes an instance: where
+# that finds no memory, the instance is refused rather than the host ended in a function that JUCE declares noexcept.
+kestrune_patch_juce(juce_core threads/juce_ThreadLocalValue.h
+    [[    Type& get() const noexcept]]
+    [[    Type& get() const]])
+
 # A smaller block for an array is only an economy, which many a destructor makes as it takes itself out of a list:
 # where it finds no memory, the array keeps the block that it has.
 kestrune_patch_juce(juce_core containers/juce_ArrayBase.h
@@ -192,6 +198,61 @@ kestrune_patch_juce(juce_events timers/juce_MultiTimer.cpp
         timers.add (callback.get());
         timer = callback.release();
     }]])
+
+# A parameter is owned once, whatever finds no memory as it is registered: the processor's list has room for it before
+# its tree takes it over, and the value tree state lets go of it before it hands it over, and only then gives it an
+# adapter that points to it.
+kestrune_patch_juce(juce_audio_processors processors/juce_AudioProcessor.cpp
+    [[    jassert (param != nullptr);
+    parameterTree.addChild (std::unique_ptr<AudioProcessorParameter> (param));]]
+    [[    jassert (param != nullptr);
+    flatParameterList.ensureStorageAllocated (flatParameterList.size() + 1);
+    parameterTree.addChild (std::unique_ptr<AudioProcessorParameter> (param));]])
+
+kestrune_patch_juce(juce_audio_processors utilities/juce_AudioProcessorValueTreeState.cpp
+    [[    addParameterAdapter (*param);
+
+    processor.addParameter (param.get());
+
+    return param.release();]]
+    [[    auto& added = *param;
+    processor.addParameter (param.release());
+    addParameterAdapter (added);
+    return &added;]])
+
+# Where JUCE's start-up finds no memory for the message queue, it would leave a message manager without one, and the
+# next wait for the message thread would last for ever. It leaves none instead, and counts no start-up that failed.
+kestrune_patch_juce(juce_events messages/juce_MessageManager.cpp
+    [[        instance = new MessageManager();
+        doPlatformSpecificInitialisation();]]
+    [[        instance = new MessageManager();
+
+        try
+        {
+            doPlatformSpecificInitialisation();
+        }
+        catch (...)
+        {
+            delete instance;
+            throw;
+        }]]
+
+    [[ScopedJuceInitialiser_GUI::ScopedJuceInitialiser_GUI()  { if (numScopedInitInstances++ == 0) initialiseJuce_GUI(); }]]
+    [[ScopedJuceInitialiser_GUI::ScopedJuceInitialiser_GUI()
+{
+    if (numScopedInitInstances++ == 0)
+    {
+        try
+        {
+            initialiseJuce_GUI();
+        }
+        catch (...)
+        {
+            --numScopedInitInstances;
+            throw;
+        }
+    }
+}]])
 
 # Starting a timer may need memory for the timer thread or a longer list of timers, in functions that JUCE declares
 # noexcept, where a failure would end the host. A timer that finds none stays stopped, as if it had not been started.

@@ -3,9 +3,16 @@
 set(KESTRUNE_PATCHED_JUCE "${PROJECT_BINARY_DIR}/patched-juce")
 
 # Copies JUCE's `module` to KESTRUNE_PATCHED_JUCE and changes its `file`. Further arguments are pairs of an old text,
-# which must be there, and a new one.
+# which must be there, and a new one. A file may be changed by several calls, each for a reason of its own.
 function(kestrune_patch_juce module file)
-    file(READ "${JUCE_MODULES_DIR}/${module}/${file}" source)
+    get_property(patched GLOBAL PROPERTY KESTRUNE_PATCHED_FILES)
+
+    if("${module}/${file}" IN_LIST patched)
+        file(READ "${KESTRUNE_PATCHED_JUCE}/${module}/${file}" source)
+    else()
+        file(READ "${JUCE_MODULES_DIR}/${module}/${file}" source)
+        set_property(GLOBAL APPEND PROPERTY KESTRUNE_PATCHED_FILES "${module}/${file}")
+    endif()
     math(EXPR last "${ARGC} - 1")
 
     foreach(old RANGE 2 ${last} 2)

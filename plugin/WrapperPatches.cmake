@@ -253,6 +253,27 @@ extern "C" SMTG_EXPORT_SYMBOL IPluginFactory* PLUGIN_API GetPluginFactory()
     return HostBoundary::answer (getPluginFactoryUnguarded, (IPluginFactory*) nullptr);
 }]]
 
+    # The VST3 SDK's container files a parameter's ID before it takes the parameter over, so a parameter that it could
+    # not file is let go here.
+    [[parameters.addParameter (new ]]
+    [[addParameterOrLetGo (new ]]
+
+    [[    struct Param  : public Vst::Parameter]]
+    [[    void addParameterOrLetGo (Vst::Parameter* parameter)
+    {
+        try
+        {
+            parameters.addParameter (parameter);
+        }
+        catch (...)
+        {
+            parameter->release();
+            throw;
+        }
+    }
+
+    struct Param  : public Vst::Parameter]]
+
     # One program is no list of programs, and a host would show this one without a name.
     [[if (audioProcessor->getNumPrograms() > 0)
             return 1;]]

@@ -425,53 +425,6 @@ private:
 };
 
 //==============================================================================
-/** Where a failure while an instance is made lands in JUCE's own start-up, out of reach of any catch. These are named
-    here rather than mended in JUCE. A trial that ends there is counted and shown, and passes.
-*/
-struct OutOfReach
-{
-    const char *frame, *alsoInReport; // both in the report of the trial's end
-    const char* why;
-};
-
-const OutOfReach outOfReach[] {
-    // AudioProcessorValueTreeState::createAndAddParameter keeps its unique_ptr to the parameter while it hands the
-    // parameter to AudioProcessor::addParameter, whose tree takes it over before the flat list grows, and its
-    // ParameterAdapter points to it. Where the list cannot grow, the parameter is owned twice and freed twice.
-    { "VnParamBase::createParameters", "", "a parameter owned twice as JUCE registers it" },
-    { "ParameterAdapter::~ParameterAdapter", "", "a parameter owned twice as JUCE registers it" },
-    { "AudioProcessorParameterGroup::~AudioProcessorParameterGroup", "",
-      "a parameter owned twice as JUCE registers it" },
-
-    // The VST3 SDK's ParameterContainer::addParameter files a parameter's ID before it takes the parameter over, and
-    // JuceVST3EditController::installAudioProcessor hands it each one as a bare pointer: where the filing fails, the
-    // parameter is lost.
-    { "JuceVST3EditController::installAudioProcessor", "detected memory leaks",
-      "a controller's parameter that the VST3 SDK drops" },
-
-    // juce::Timer::startTimer is noexcept, yet adds the timer to the timer thread's list, which may need memory.
-    { "Timer::TimerThread::add", "std::terminate was called", "a timer started in a noexcept function of JUCE's" },
-
-    // So does AudioProcessor::setTypeOfNextNewPlugin, which keeps the wrapper's type in a ThreadLocalValue.
-    { "AudioProcessor::setTypeOfNextNewPlugin", "std::terminate was called",
-      "the wrapper's type kept in a noexcept function of JUCE's" },
-
-    // JUCE's MessageManager comes to be without its queue where the queue finds no memory, as the first instance
-    // starts JUCE; the next MessageManagerLock (which ~JuceVSTWrapper takes), or the next stop of the wrapper's
-    // message thread (as VSTPluginMain drives the loop itself), then waits for it for ever.
-    { "MessageManagerLock::MessageManagerLock", "did not end", "a message queue that JUCE's start-up left unmade" },
-    { "juce::Thread::stopThread", "did not end", "a message queue that JUCE's start-up left unmade" },
-};
-
-const OutOfReach* findOutOfReach (const juce::String& report)
-{
-    for (const auto& place : outOfReach)
-        if (report.contains (place.frame) && report.contains (place.alsoInReport))
-            return &place;
-
-    return nullptr;
-}
-
 //==============================================================================
 /** Which allocations of the script a test fails. */
 enum class Group
@@ -555,12 +508,9 @@ juce::String nameOf (const Shard& shard)
            + (shard.count > 1 ? "_" + juce::String (shard.index + 1) + "of" + juce::String (shard.count) : "");
 }
 
-std::vector<Shard> allShards()
+/** The shards of the groups named, about as many trials in each, so that they take about as long. */
+std::vector<Shard> shardsOf (std::initializer_list<std::pair<Group, int>> groups)
 {
-    // About as many trials in each, so that they take about as long.
-    const std::pair<Group, int> groups[] { { Group::constructing, 2 }, { Group::automating, 1 },
-                                           { Group::preparing, 6 },    { Group::playing, 4 },
-                                           { Group::storing, 2 },      { Group::editing, 2 } };
     std::vector<Shard> shards;
 
     for (const auto vst3 : { false, true })
@@ -733,7 +683,6 @@ TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
             mine.end());
 
     int numFailures = 0, numShifted = 0, numLeaksUnchecked = 0, numAsCensus = 0, numAsFresh = 0;
-    std::map<juce::String, int> outOfReachCount;
     const auto startTime = juce::Time::getMillisecondCounterHiRes();
 
     const auto check = [&] (long number, const Ending& ending, const juce::File& result)
@@ -750,14 +699,7 @@ TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
         numLeaksUnchecked += ending.leaksUnchecked ? 1 : 0;
 
         if (! ending.isNormal() || ! result.existsAsFile())
-        {
-            const auto isMaking = HostScript::steps()[(size_t) request.step].phase == Phase::constructing;
-
-            if (const auto* place = isMaking ? findOutOfReach (ending.describe() + "\n" + ending.errors) : nullptr)
-                return (void) ++outOfReachCount[place->why];
-
             return failed (ending.describe() + ":\n" + ending.errors);
-        }
 
         const auto outcome = load (result);
 
@@ -861,21 +803,25 @@ TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
     if (numLeaksUnchecked > 0)
         std::printf ("  %d could not be checked for leaks\n", numLeaksUnchecked);
 
-    for (const auto& [why, count] : outOfReachCount)
-        std::printf ("  %d ended out of reach, in JUCE's start-up: %s\n", count, why.toRawUTF8());
-
     if (shard.index == 0)
         for (const auto& [step, counts] : perStep)
             std::printf ("  %-36s %6d allocations, %6d tried in all %d shards\n",
                          HostScript::steps()[(size_t) step].label, counts.first, counts.second, shard.count);
 }
 
+const auto nameOfShard = [] (const auto& test) { return nameOf (test.param).toStdString(); };
+
+INSTANTIATE_TEST_SUITE_P (, AllocationFailure,
+                          testing::ValuesIn (shardsOf ({ { Group::constructing, 2 },
+                                                         { Group::automating, 1 },
+                                                         { Group::preparing, 6 },
+                                                         { Group::playing, 4 },
+                                                         { Group::storing, 2 } })),
+                          nameOfShard);
+
 // Opening the editor still meets failures that end the host, inside JUCE's components, its look and feel and Xlib,
 // so its trials are not yet run with the others; --gtest_also_run_disabled_tests runs them.
-INSTANTIATE_TEST_SUITE_P (, AllocationFailure, testing::ValuesIn (allShards()),
-                          [] (const auto& test) {
-                              return (test.param.group == Group::editing ? "DISABLED_" : "")
-                                     + nameOf (test.param).toStdString();
-                          });
+INSTANTIATE_TEST_SUITE_P (DISABLED_Editor, AllocationFailure, testing::ValuesIn (shardsOf ({ { Group::editing, 2 } })),
+                          nameOfShard);
 
 } // namespace
