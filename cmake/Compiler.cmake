@@ -17,7 +17,16 @@ add_compile_options(-ffp-contract=off)
 
 if(KESTRUNE_SANITIZERS)
     # Line numbers and light optimisation: anything more takes too long to build, anything less too long to run.
-    add_compile_options(-fsanitize=${KESTRUNE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer -Og -g1)
+    # ThreadSanitizer checks each access that stays in memory, so there full optimisation runs about three times
+    # as fast.
+    set(optimisation -Og)
+
+    if(KESTRUNE_SANITIZERS MATCHES "thread")
+        set(optimisation -O2)
+    endif()
+
+    add_compile_options(
+        -fsanitize=${KESTRUNE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer ${optimisation} -g1)
     add_compile_definitions(_GLIBCXX_ASSERTIONS)
     add_link_options(-fsanitize=${KESTRUNE_SANITIZERS})
 endif()
