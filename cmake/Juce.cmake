@@ -252,6 +252,20 @@ kestrune_patch_juce(juce_events messages/juce_MessageManager.cpp
             throw;
         }]]
 
+    # The message thread may still be signalling a lock that it has just granted: the owner waits until it has left
+    # the lock before it lets the lock go.
+    [[        if (blockingMessage != nullptr)
+        {
+            blockingMessage->releaseEvent.signal();]]
+    [[        if (blockingMessage != nullptr)
+        {
+            {
+                const ScopedLock lock (blockingMessage->ownerCriticalSection);
+                blockingMessage->owner.set (nullptr);
+            }
+
+            blockingMessage->releaseEvent.signal();]]
+
     [[ScopedJuceInitialiser_GUI::ScopedJuceInitialiser_GUI()  { if (numScopedInitInstances++ == 0) initialiseJuce_GUI(); }]]
     [[ScopedJuceInitialiser_GUI::ScopedJuceInitialiser_GUI()
 {
