@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/Programs.h"
+
 #include <juce_gui_basics/juce_gui_basics.h>
 
 #include <stdexcept>
@@ -13,11 +15,11 @@ inline void usePrivateDisplay()
         return;
 
     // Once it is ready, the server prints the free display number that it has taken.
-    juce::ChildProcess server;
-    server.start ("Xvfb -displayfd 1 -screen 0 1280x1280x24 -terminate", juce::ChildProcess::wantStdOut);
+    StartedProgram server (juce::StringArray::fromTokens ("Xvfb -displayfd 1 -screen 0 1280x1280x24 -terminate", false),
+                           false);
     juce::String number;
 
-    for (char digit = 0; server.readProcessOutput (&digit, 1) == 1 && digit != '\n';)
+    for (char digit = 0; server.read (&digit, 1) == 1 && digit != '\n';)
         number += digit;
 
     if (number.isEmpty())
