@@ -372,6 +372,7 @@ else()
 endif()
 
 include(cmake/JuceAtRest.cmake)
+include(cmake/JuceEditorMemory.cmake)
 list(PREPEND juce_folders "${KESTRUNE_PATCHED_JUCE}")
 
 foreach(module IN LISTS juce_modules)

@@ -7,6 +7,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <juce_audio_basics/juce_audio_basics.h>
+#include <link.h>
 #include <map>
 #include <signal.h>
 #include <sys/wait.h>
@@ -161,6 +162,34 @@ bool isInModule (const void* caller)
            && juce::String (info.dli_fname).contains ("Kestrune");
 }
 
+/** Lets only the loaded module's own code meet the failure. */
+void failOnlyInModule()
+{
+    std::pair<std::uintptr_t, std::uintptr_t> code { UINTPTR_MAX, 0 };
+
+    dl_iterate_phdr (
+        [] (dl_phdr_info* info, size_t, void* data)
+        {
+            auto& [from, to] = *static_cast<decltype (code)*> (data);
+
+            if (info->dlpi_name != nullptr && std::strstr (info->dlpi_name, "Kestrune") != nullptr)
+                for (int i = 0; i < info->dlpi_phnum; ++i)
+                    if (const auto& segment = info->dlpi_phdr[i]; segment.p_type == PT_LOAD && (segment.p_flags & PF_X))
+                    {
+                        from = std::min (from, info->dlpi_addr + segment.p_vaddr);
+                        to = std::max (to, info->dlpi_addr + segment.p_vaddr + segment.p_memsz);
+                    }
+
+            return 0;
+        },
+        &code);
+
+    if (code.first >= code.second)
+        _exit (7);
+
+    AllocationSeam::failOnlyWithin ((const void*) code.first, (const void*) code.second);
+}
+
 //==============================================================================
 /** The children's ends: each reports what ended it on standard error, which the parent shows. */
 void reportAbnormalEnd (int signal)
@@ -201,10 +230,14 @@ void becomeChild (const juce::File& errors)
 /** Runs the script on a new instance, failing allocation number `failing` (none for 0), and plays for the
     comparison. Memory comes back as soon as that one allocation has failed.
 */
-[[noreturn]] void runTrial (bool vst3, long failing, const juce::MemoryBlock& stateToLoad, const juce::File& result)
+[[noreturn]] void runTrial (bool vst3, long failing, bool onlyTheModuleFails, const juce::MemoryBlock& stateToLoad,
+                            const juce::File& result)
 {
     auto plugin = HostedInstance::load (vst3);
     Outcome outcome;
+
+    if (onlyTheModuleFails)
+        failOnlyInModule();
 
     const auto noteCheckpoint = [&] (size_t step)
     {
@@ -314,6 +347,7 @@ struct Ending
             case HostedInstance::exceptionLeftTheModule: return "let an exception leave an entry point";
             case 5: return "leaked memory";
             case 6: return "could not make a fresh instance";
+            case 7: return "found no code of the module";
             default: return "exited with " + juce::String (exitCode);
         }
     }
@@ -473,10 +507,15 @@ Group groupOf (Phase phase)
     loading and every thirty-second while constructing (half as many under the sanitizers), after the first few.
     Together the two builds fail each kind of request: the sanitized one operator new and the pages, this one the rest.
 */
-bool isTried (const std::vector<Request>& census, long number)
+bool isTried (const Outcome& census, long number)
 {
-    const auto& request = census[(size_t) number - 1];
+    const auto& request = census.requests[(size_t) number - 1];
     const auto group = groupOf (HostScript::steps()[(size_t) request.step].phase);
+
+    // Xlib, and the other system libraries that an editor calls, end any program whose allocations fail inside them:
+    // an editor's trials fail what the module itself asks for.
+    if (group == Group::editing && ! census.madeByModule[(size_t) number - 1])
+        return false;
 
     // The sanitized build fails operator new and the pages, as far as its seam reaches; this one fails the rest.
     const auto sanitized = ! AllocationSeam::replacesMalloc();
@@ -509,11 +548,12 @@ juce::String nameOf (const Shard& shard)
 }
 
 /** The shards of the groups named, about as many trials in each, so that they take about as long. */
-std::vector<Shard> shardsOf (std::initializer_list<std::pair<Group, int>> groups)
+std::vector<Shard> shardsOf (std::initializer_list<std::pair<Group, int>> groups,
+                             std::initializer_list<bool> formats = { false, true })
 {
     std::vector<Shard> shards;
 
-    for (const auto vst3 : { false, true })
+    for (const auto vst3 : formats)
         for (const auto& [group, count] : groups)
             for (int index = 0; index < count; ++index)
                 shards.push_back ({ vst3, group, index, count });
@@ -641,16 +681,21 @@ TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
     const auto vst3 = shard.vst3;
     HostScript::opensTheEditor = shard.group == Group::editing;
 
+    // While editing only the module's own requests are tried (isTried), and only they may fail.
+    const auto onlyTheModuleFails = shard.group == Group::editing;
+
     const auto stateMade = run ("state", [vst3] (const juce::File& result) { makeStateToLoad (vst3, result); });
     ASSERT_TRUE (stateMade.has_value() && stateMade->state.getSize() > 0);
     const auto stateToLoad = stateMade->state;
 
-    const auto census = run ("census", [&] (const juce::File& result) { runTrial (vst3, 0, stateToLoad, result); });
+    const auto census =
+        run ("census", [&] (const juce::File& result) { runTrial (vst3, 0, false, stateToLoad, result); });
     ASSERT_TRUE (census.has_value());
     ASSERT_TRUE (isFinite (census->left) && isFinite (census->right));
 
     // Without a failure the script plays the same each time, so that any difference that a trial makes is its own.
-    const auto again = run ("again", [&] (const juce::File& result) { runTrial (vst3, 0, stateToLoad, result); });
+    const auto again =
+        run ("again", [&] (const juce::File& result) { runTrial (vst3, 0, false, stateToLoad, result); });
     ASSERT_TRUE (again.has_value());
     ASSERT_TRUE (soundsTheSame (*census, *again) && census->state == again->state)
         << "the script without a failure " << describeDifference (*again, *census) << " the second time";
@@ -668,7 +713,7 @@ TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
 
     for (long number = 1; number <= numRequests; ++number)
         if (groupOf (HostScript::steps()[(size_t) census->requests[(size_t) number - 1].step].phase) == shard.group
-            && isTried (census->requests, number))
+            && isTried (*census, number))
             tried.push_back (number);
 
     std::vector<long> mine;
@@ -762,9 +807,10 @@ TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
         {
             const auto number = mine[next++];
             const auto result = file ("trial" + juce::String (number) + ".outcome");
-            running.emplace_back (number, result,
-                                  std::make_unique<Child> (file ("trial" + juce::String (number) + ".errors"),
-                                                           [&] { runTrial (vst3, number, stateToLoad, result); }));
+            running.emplace_back (
+                number, result,
+                std::make_unique<Child> (file ("trial" + juce::String (number) + ".errors"),
+                                         [&] { runTrial (vst3, number, onlyTheModuleFails, stateToLoad, result); }));
         }
 
         for (auto entry = running.begin(); entry != running.end();)
@@ -819,9 +865,13 @@ INSTANTIATE_TEST_SUITE_P (, AllocationFailure,
                                                          { Group::storing, 2 } })),
                           nameOfShard);
 
-// Opening the editor still meets failures that end the host, inside JUCE's components, its look and feel and Xlib,
-// so its trials are not yet run with the others; --gtest_also_run_disabled_tests runs them.
-INSTANTIATE_TEST_SUITE_P (DISABLED_Editor, AllocationFailure, testing::ValuesIn (shardsOf ({ { Group::editing, 2 } })),
+INSTANTIATE_TEST_SUITE_P (Editor, AllocationFailure, testing::ValuesIn (shardsOf ({ { Group::editing, 2 } }, { true })),
                           nameOfShard);
+
+// The VST2 editor is served through JUCE's host-driven event loop, which paints on the host's thread or on JUCE's
+// message thread as the timing falls. So the script's count of allocations differs from run to run, and a trial cannot
+// be matched with the census; --gtest_also_run_disabled_tests runs these shards all the same.
+INSTANTIATE_TEST_SUITE_P (DISABLED_Editor, AllocationFailure,
+                          testing::ValuesIn (shardsOf ({ { Group::editing, 2 } }, { false })), nameOfShard);
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "tests/allocation/AllocationSeam.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdlib>
 #include <new>
@@ -28,6 +29,9 @@ thread_local int currentStep = 0;
 thread_local Request* records = nullptr;
 thread_local long recordCapacity = 0;
 
+// The code whose allocations may fail; all code where both ends are null.
+std::atomic<const void*> failableFrom { nullptr }, failableTo { nullptr };
+
 /** Says whether this allocation may go ahead. */
 bool takeTurn (std::size_t size, Kind kind, const void* caller) noexcept
 {
@@ -39,7 +43,16 @@ bool takeTurn (std::size_t size, Kind kind, const void* caller) noexcept
     if (records != nullptr && numCounted <= recordCapacity)
         records[numCounted - 1] = { size, caller, kind, currentStep };
 
-    return numCounted != failingNumber;
+    if (numCounted != failingNumber)
+        return true;
+
+    // Where other code asks for memory first, the next request of the code that may fail fails instead.
+    const auto* from = failableFrom.load (std::memory_order_relaxed);
+
+    if (from != nullptr && (caller < from || caller >= failableTo.load (std::memory_order_relaxed)))
+        return ++failingNumber, true;
+
+    return false;
 }
 
 #define KESTRUNE_CALLER __builtin_return_address (0)
@@ -275,6 +288,12 @@ void reset (long failing) noexcept
 {
     numCounted = 0;
     failingNumber = failing;
+}
+
+void failOnlyWithin (const void* codeFrom, const void* codeTo) noexcept
+{
+    failableTo = codeTo;
+    failableFrom = codeFrom;
 }
 
 long count() noexcept

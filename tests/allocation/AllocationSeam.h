@@ -38,6 +38,11 @@ struct Request
 /** Numbers from 1 the allocations that count from now on. The one numbered `failing` fails; 0 fails none. */
 void reset (long failing) noexcept;
 
+/** From now on only the code between the two addresses may meet the failure: where other code asks for memory at
+    the number that is to fail, the next request of that code fails instead. Two nulls let any code meet it again.
+*/
+void failOnlyWithin (const void* codeFrom, const void* codeTo) noexcept;
+
 /** How many allocations have counted since reset(). */
 long count() noexcept;
 

@@ -1,0 +1,168 @@
+# Where an editor that is being made or drawn may find no memory. JUCE declares these functions noexcept, but they
+# allocate: a failure there would end the host, where it now leaves the function, and the editor's entry refuses to
+# open or draws nothing more.
+
+kestrune_patch_juce(juce_gui_basics lookandfeel/juce_LookAndFeel.h
+    [[void setColour (int colourId, Colour colour) noexcept;]] [[void setColour (int colourId, Colour colour);]])
+kestrune_patch_juce(juce_gui_basics lookandfeel/juce_LookAndFeel.cpp
+    [[void LookAndFeel::setColour (int colourID, Colour newColour) noexcept]]
+    [[void LookAndFeel::setColour (int colourID, Colour newColour)]])
+
+kestrune_patch_juce(juce_graphics fonts/juce_Font.cpp
+    [[SharedFontInternal() noexcept]] [[SharedFontInternal()]]
+    [[SharedFontInternal (int styleFlags, float fontHeight) noexcept]] [[SharedFontInternal (int styleFlags, float fontHeight)]]
+    [[SharedFontInternal (const String& name, int styleFlags, float fontHeight) noexcept]]
+    [[SharedFontInternal (const String& name, int styleFlags, float fontHeight)]]
+    [[SharedFontInternal (const String& name, const String& style, float fontHeight) noexcept]]
+    [[SharedFontInternal (const String& name, const String& style, float fontHeight)]]
+    [[explicit SharedFontInternal (const Typeface::Ptr& face) noexcept]]
+    [[explicit SharedFontInternal (const Typeface::Ptr& face)]])
+
+# The sorted set's additions grow its array, as do the owned and counted arrays' sorted ones. The set holds a look's
+# colours and a value's listeners, among others.
+kestrune_patch_juce(juce_core containers/juce_SortedSet.h
+    [[bool add (const ElementType& newElement) noexcept]] [[bool add (const ElementType& newElement)]]
+    [[                   int numElementsToAdd) noexcept]] [[                   int numElementsToAdd)]]
+    [[                 int numElementsToAdd = -1) noexcept]] [[                 int numElementsToAdd = -1)]])
+kestrune_patch_juce(juce_core containers/juce_OwnedArray.h
+    [[int addSorted (ElementComparator& comparator, ObjectClass* newObject) noexcept;]]
+    [[int addSorted (ElementComparator& comparator, ObjectClass* newObject);]]
+    [[    ObjectClass* newObject) noexcept]] [[    ObjectClass* newObject)]]
+    [[void ensureStorageAllocated (int minNumElements) noexcept]] [[void ensureStorageAllocated (int minNumElements)]])
+kestrune_patch_juce(juce_core containers/juce_ReferenceCountedArray.h
+    [[int addSorted (ElementComparator& comparator, ObjectClass* newObject) noexcept]]
+    [[int addSorted (ElementComparator& comparator, ObjectClass* newObject)]]
+    [[void addOrReplaceSorted (ElementComparator& comparator, ObjectClass* newObject) noexcept]]
+    [[void addOrReplaceSorted (ElementComparator& comparator, ObjectClass* newObject)]])
+
+# A repaint records its area in lists that may have to grow, also while a component is deleted, where nothing may
+# leave. One that finds no memory marks the whole cached image as stale and is dropped.
+kestrune_patch_juce(juce_gui_basics components/juce_Component.cpp
+    [[void Component::internalRepaintUnchecked (Rectangle<int> area, bool isEntireComponent)
+{
+    // if component methods are being called from threads other than the message
+    // thread, you'll need to use a MessageManagerLock object to make sure it's thread-safe.
+    JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED
+
+    if (flags.visibleFlag)]]
+    [[void Component::internalRepaintUnchecked (Rectangle<int> area, bool isEntireComponent)
+{
+    // if component methods are being called from threads other than the message
+    // thread, you'll need to use a MessageManagerLock object to make sure it's thread-safe.
+    JUCE_ASSERT_MESSAGE_MANAGER_IS_LOCKED
+
+    if (flags.visibleFlag) try]]
+
+    [[                parentComponent->internalRepaint (ComponentHelpers::convertToParentSpace (*this, area));
+        }
+    }
+}]]
+    [[                parentComponent->internalRepaint (ComponentHelpers::convertToParentSpace (*this, area));
+        }
+    }
+    catch (const std::bad_alloc&)
+    {
+        if (cachedImage != nullptr)
+            cachedImage->invalidateAll();
+    }
+}]])
+
+# A child that is taken out of its parent is out once it has left the list, also in a destructor. What it and its
+# parent are then told, and a move of the mouse that is faked for them, is left out where it finds no memory.
+kestrune_patch_juce(juce_gui_basics components/juce_Component.cpp
+    [[        if (sendParentEvents)
+        {
+            sendFakeMouseMove();
+
+            if (child->isVisible())
+                child->repaintParent();
+        }]]
+    [[        if (sendParentEvents) try
+        {
+            sendFakeMouseMove();
+
+            if (child->isVisible())
+                child->repaintParent();
+        }
+        catch (const std::bad_alloc&) {}]]
+
+    [[        // (NB: there are obscure situations where child->isShowing() = false, but it still has the focus)
+        if (child->hasKeyboardFocus (true))]]
+    [[        try
+        {
+        // (NB: there are obscure situations where child->isShowing() = false, but it still has the focus)
+        if (child->hasKeyboardFocus (true))]]
+
+    [[        if (sendParentEvents)
+            internalChildrenChanged();
+
+        return child;]]
+    [[        if (sendParentEvents)
+            internalChildrenChanged();
+        }
+        catch (const std::bad_alloc&) {}
+
+        return child;]])
+
+# A combo box finds its items through an iterator that allocates.
+kestrune_patch_juce(juce_gui_basics widgets/juce_ComboBox.h
+    [[bool isItemEnabled (int itemId) const noexcept;]] [[bool isItemEnabled (int itemId) const;]]
+    [[int getNumItems() const noexcept;]] [[int getNumItems() const;]]
+    [[int getItemId (int index) const noexcept;]] [[int getItemId (int index) const;]]
+    [[int indexOfItemId (int itemId) const noexcept;]] [[int indexOfItemId (int itemId) const;]]
+    [[int getSelectedId() const noexcept;]] [[int getSelectedId() const;]]
+    [[PopupMenu::Item* getItemForId (int) const noexcept;]] [[PopupMenu::Item* getItemForId (int) const;]]
+    [[PopupMenu::Item* getItemForIndex (int) const noexcept;]] [[PopupMenu::Item* getItemForIndex (int) const;]])
+kestrune_patch_juce(juce_gui_basics widgets/juce_ComboBox.cpp
+    [[bool ComboBox::isItemEnabled (int itemId) const noexcept]] [[bool ComboBox::isItemEnabled (int itemId) const]]
+    [[PopupMenu::Item* ComboBox::getItemForId (int itemId) const noexcept]]
+    [[PopupMenu::Item* ComboBox::getItemForId (int itemId) const]]
+    [[PopupMenu::Item* ComboBox::getItemForIndex (const int index) const noexcept]]
+    [[PopupMenu::Item* ComboBox::getItemForIndex (const int index) const]]
+    [[int ComboBox::getNumItems() const noexcept]] [[int ComboBox::getNumItems() const]]
+    [[int ComboBox::getItemId (const int index) const noexcept]] [[int ComboBox::getItemId (const int index) const]]
+    [[int ComboBox::indexOfItemId (const int itemId) const noexcept]] [[int ComboBox::indexOfItemId (const int itemId) const]]
+    [[int ComboBox::getSelectedId() const noexcept]] [[int ComboBox::getSelectedId() const]])
+
+# A typeface that loads its glyphs as they are first drawn adds each to its list.
+kestrune_patch_juce(juce_graphics fonts/juce_CustomTypeface.h
+    [[void addGlyph (juce_wchar character, const Path& path, float width) noexcept;]]
+    [[void addGlyph (juce_wchar character, const Path& path, float width);]]
+    [[void addKerningPair (juce_wchar char1, juce_wchar char2, float extraAmount) noexcept;]]
+    [[void addKerningPair (juce_wchar char1, juce_wchar char2, float extraAmount);]]
+    [[void addGlyphsFromOtherTypeface (Typeface& typefaceToCopy, juce_wchar characterStartIndex, int numCharacters) noexcept;]]
+    [[void addGlyphsFromOtherTypeface (Typeface& typefaceToCopy, juce_wchar characterStartIndex, int numCharacters);]]
+    [[GlyphInfo* findGlyph (const juce_wchar character, bool loadIfNeeded) noexcept;]]
+    [[GlyphInfo* findGlyph (const juce_wchar character, bool loadIfNeeded);]])
+kestrune_patch_juce(juce_graphics fonts/juce_CustomTypeface.cpp
+    [[GlyphInfo (juce_wchar c, const Path& p, float w) noexcept]] [[GlyphInfo (juce_wchar c, const Path& p, float w)]]
+    [[void addKerningPair (juce_wchar subsequentCharacter, float extraKerningAmount) noexcept]]
+    [[void addKerningPair (juce_wchar subsequentCharacter, float extraKerningAmount)]]
+    [[void CustomTypeface::addGlyph (juce_wchar character, const Path& path, float width) noexcept]]
+    [[void CustomTypeface::addGlyph (juce_wchar character, const Path& path, float width)]]
+    [[void CustomTypeface::addKerningPair (juce_wchar char1, juce_wchar char2, float extraAmount) noexcept]]
+    [[void CustomTypeface::addKerningPair (juce_wchar char1, juce_wchar char2, float extraAmount)]]
+    [[CustomTypeface::GlyphInfo* CustomTypeface::findGlyph (juce_wchar character, bool loadIfNeeded) noexcept]]
+    [[CustomTypeface::GlyphInfo* CustomTypeface::findGlyph (juce_wchar character, bool loadIfNeeded)]]
+    [[void CustomTypeface::addGlyphsFromOtherTypeface (Typeface& typefaceToCopy, juce_wchar characterStartIndex, int numCharacters) noexcept]]
+    [[void CustomTypeface::addGlyphsFromOtherTypeface (Typeface& typefaceToCopy, juce_wchar characterStartIndex, int numCharacters)]])
+
+# The cache of laid-out texts files each in a map and then in a list that orders them by use. Where the list finds no
+# memory the entry leaves the map again, as an entry with no place in the list would later be moved from nowhere.
+kestrune_patch_juce(juce_graphics contexts/juce_GraphicsContext.cpp
+    [[                auto result = cache.emplace (std::move (args), CachedGlyphArrangement { configureArrangement (args), {} }).first;
+                cacheOrder.push_front (result);
+                return result;]]
+    [[                auto result = cache.emplace (std::move (args), CachedGlyphArrangement { configureArrangement (args), {} }).first;
+
+                try
+                {
+                    cacheOrder.push_front (result);
+                }
+                catch (...)
+                {
+                    cache.erase (result);
+                    throw;
+                }
+
+                return result;]])
