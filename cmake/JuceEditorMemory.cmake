@@ -166,3 +166,37 @@ kestrune_patch_juce(juce_graphics contexts/juce_GraphicsContext.cpp
                 }
 
                 return result;]])
+
+# A broadcaster of changes makes the message that it posts.
+kestrune_patch_juce(juce_events broadcasters/juce_ChangeBroadcaster.h
+    [[ChangeBroadcaster() noexcept;]] [[ChangeBroadcaster();]])
+kestrune_patch_juce(juce_events broadcasters/juce_ChangeBroadcaster.cpp
+    [[ChangeBroadcaster::ChangeBroadcaster() noexcept]] [[ChangeBroadcaster::ChangeBroadcaster()]])
+
+# The XML parser, which reads the system's font configuration as the first typeface is made, holds the element that
+# it reads, and each attribute, until they are linked in: where the rest finds no memory, they go with the exception.
+kestrune_patch_juce(juce_core xml/juce_XmlDocument.cpp
+    [[    XmlElement* node = nullptr;
+    skipNextWhiteSpace();]]
+    [[    XmlElement* node = nullptr;
+    std::unique_ptr<XmlElement> owner;
+    skipNextWhiteSpace();]]
+    [[        node = new XmlElement (input, endOfToken);]] [[        owner.reset (node = new XmlElement (input, endOfToken));]]
+    [[return node;]] [[return owner.release();]]
+    [[                            auto* newAtt = new XmlElement::XmlAttributeNode (attNameStart, attNameEnd);
+                            readQuotedString (newAtt->value);
+                            attributeAppender.append (newAtt);]]
+    [[                            std::unique_ptr<XmlElement::XmlAttributeNode> newAtt (
+                                new XmlElement::XmlAttributeNode (attNameStart, attNameEnd));
+                            readQuotedString (newAtt->value);
+                            attributeAppender.append (newAtt.release());]])
+
+# The editor's base adds its splash screen, constrainer and listener as it is made.
+kestrune_patch_juce(juce_audio_processors processors/juce_AudioProcessorEditor.h
+    [[AudioProcessorEditor (AudioProcessor&) noexcept;]] [[AudioProcessorEditor (AudioProcessor&);]]
+    [[AudioProcessorEditor (AudioProcessor*) noexcept;]] [[AudioProcessorEditor (AudioProcessor*);]])
+kestrune_patch_juce(juce_audio_processors processors/juce_AudioProcessorEditor.cpp
+    [[AudioProcessorEditor::AudioProcessorEditor (AudioProcessor& p) noexcept  : processor (p)]]
+    [[AudioProcessorEditor::AudioProcessorEditor (AudioProcessor& p)  : processor (p)]]
+    [[AudioProcessorEditor::AudioProcessorEditor (AudioProcessor* p) noexcept  : processor (*p)]]
+    [[AudioProcessorEditor::AudioProcessorEditor (AudioProcessor* p)  : processor (*p)]])

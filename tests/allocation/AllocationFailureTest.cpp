@@ -55,6 +55,7 @@ struct Checkpoint
 struct Outcome
 {
     bool madeAtFirst = true;
+    bool metItsFailure = false;
     std::vector<Request> requests; // every one that counted, in order
     std::vector<bool> madeByModule;
     std::vector<Checkpoint> checkpoints;
@@ -92,6 +93,7 @@ void save (const Outcome& outcome, const juce::File& file)
 {
     juce::MemoryOutputStream out;
     out.writeBool (outcome.madeAtFirst);
+    out.writeBool (outcome.metItsFailure);
     out.writeInt ((int) outcome.requests.size());
 
     for (size_t i = 0; i < outcome.requests.size(); ++i)
@@ -128,6 +130,7 @@ Outcome load (const juce::File& file)
     juce::MemoryInputStream in (bytes, false);
     Outcome outcome;
     outcome.madeAtFirst = in.readBool();
+    outcome.metItsFailure = in.readBool();
 
     for (auto count = in.readInt(); count > 0; --count)
     {
@@ -227,16 +230,23 @@ void becomeChild (const juce::File& errors)
         });
 }
 
-/** Runs the script on a new instance, failing allocation number `failing` (none for 0), and plays for the
-    comparison. Memory comes back as soon as that one allocation has failed.
+/** The allocation that a trial fails, by its number and step in the census; none for 0. */
+struct Failure
+{
+    long number = 0;
+    int step = -1;
+    bool onlyInModule = false;
+};
+
+/** Runs the script on a new instance, failing the allocation chosen, and plays for the comparison. Memory comes back
+    as soon as that one allocation has failed.
 */
-[[noreturn]] void runTrial (bool vst3, long failing, bool onlyTheModuleFails, const juce::MemoryBlock& stateToLoad,
-                            const juce::File& result)
+[[noreturn]] void runTrial (bool vst3, Failure failure, const juce::MemoryBlock& stateToLoad, const juce::File& result)
 {
     auto plugin = HostedInstance::load (vst3);
     Outcome outcome;
 
-    if (onlyTheModuleFails)
+    if (failure.onlyInModule)
         failOnlyInModule();
 
     const auto noteCheckpoint = [&] (size_t step)
@@ -248,7 +258,7 @@ void becomeChild (const juce::File& errors)
     };
 
     AllocationSeam::record (requests, recordCapacity);
-    AllocationSeam::reset (failing);
+    AllocationSeam::reset (failure.number, failure.step);
 
     for (size_t step = 0; step < HostScript::steps().size(); ++step)
     {
@@ -266,6 +276,7 @@ void becomeChild (const juce::File& errors)
     }
 
     const auto numCounted = AllocationSeam::count();
+    outcome.metItsFailure = AllocationSeam::hasFailed();
     AllocationSeam::reset (0);
     AllocationSeam::record (nullptr, 0);
     describeStep ("recovering");
@@ -548,12 +559,11 @@ juce::String nameOf (const Shard& shard)
 }
 
 /** The shards of the groups named, about as many trials in each, so that they take about as long. */
-std::vector<Shard> shardsOf (std::initializer_list<std::pair<Group, int>> groups,
-                             std::initializer_list<bool> formats = { false, true })
+std::vector<Shard> shardsOf (std::initializer_list<std::pair<Group, int>> groups)
 {
     std::vector<Shard> shards;
 
-    for (const auto vst3 : formats)
+    for (const auto vst3 : { false, true })
         for (const auto& [group, count] : groups)
             for (int index = 0; index < count; ++index)
                 shards.push_back ({ vst3, group, index, count });
@@ -688,14 +698,12 @@ TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
     ASSERT_TRUE (stateMade.has_value() && stateMade->state.getSize() > 0);
     const auto stateToLoad = stateMade->state;
 
-    const auto census =
-        run ("census", [&] (const juce::File& result) { runTrial (vst3, 0, false, stateToLoad, result); });
+    const auto census = run ("census", [&] (const juce::File& result) { runTrial (vst3, {}, stateToLoad, result); });
     ASSERT_TRUE (census.has_value());
     ASSERT_TRUE (isFinite (census->left) && isFinite (census->right));
 
     // Without a failure the script plays the same each time, so that any difference that a trial makes is its own.
-    const auto again =
-        run ("again", [&] (const juce::File& result) { runTrial (vst3, 0, false, stateToLoad, result); });
+    const auto again = run ("again", [&] (const juce::File& result) { runTrial (vst3, {}, stateToLoad, result); });
     ASSERT_TRUE (again.has_value());
     ASSERT_TRUE (soundsTheSame (*census, *again) && census->state == again->state)
         << "the script without a failure " << describeDifference (*again, *census) << " the second time";
@@ -727,7 +735,7 @@ TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
             std::remove_if (mine.begin(), mine.end(), [only] (long number) { return number != std::atol (only); }),
             mine.end());
 
-    int numFailures = 0, numShifted = 0, numLeaksUnchecked = 0, numAsCensus = 0, numAsFresh = 0;
+    int numFailures = 0, numShifted = 0, numUnmet = 0, numLeaksUnchecked = 0, numAsCensus = 0, numAsFresh = 0;
     const auto startTime = juce::Time::getMillisecondCounterHiRes();
 
     const auto check = [&] (long number, const Ending& ending, const juce::File& result)
@@ -747,9 +755,10 @@ TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
             return failed (ending.describe() + ":\n" + ending.errors);
 
         const auto outcome = load (result);
+        numUnmet += outcome.metItsFailure ? 0 : 1;
 
-        // Where the message thread took a turn in between, the failure may have met another request than the
-        // census found there. The trial counts all the same.
+        // Where the message thread took a turn in between, the failure may have met another request of its step
+        // than the census found there, or none, where the step asked for fewer. The trial counts all the same.
         if (outcome.requests.size() < (size_t) number || outcome.requests[(size_t) number - 1].size != request.size
             || outcome.requests[(size_t) number - 1].kind != request.kind)
             ++numShifted;
@@ -810,7 +819,11 @@ TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
             running.emplace_back (
                 number, result,
                 std::make_unique<Child> (file ("trial" + juce::String (number) + ".errors"),
-                                         [&] { runTrial (vst3, number, onlyTheModuleFails, stateToLoad, result); }));
+                                         [&]
+                                         {
+                                             const auto step = census->requests[(size_t) number - 1].step;
+                                             runTrial (vst3, { number, step, onlyTheModuleFails }, stateToLoad, result);
+                                         }));
         }
 
         for (auto entry = running.begin(); entry != running.end();)
@@ -841,10 +854,11 @@ TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
         ++perStep[census->requests[(size_t) number - 1].step].second;
 
     std::printf ("%s, %s: tried %d of the script's %ld allocations in %.1f s; %d failed; %d met another request "
-                 "than the census; %d then sounded as without a failure, %d as a fresh instance\n",
+                 "than the census, %d of them none in its step; %d then sounded as without a failure, %d as a fresh "
+                 "instance\n",
                  nameOf (shard).toRawUTF8(), AllocationSeam::replacesMalloc() ? "every allocator" : "new and mmap",
                  (int) mine.size(), numRequests, (juce::Time::getMillisecondCounterHiRes() - startTime) / 1000.0,
-                 numFailures, numShifted, numAsCensus, numAsFresh);
+                 numFailures, numShifted, numUnmet, numAsCensus, numAsFresh);
 
     if (numLeaksUnchecked > 0)
         std::printf ("  %d could not be checked for leaks\n", numLeaksUnchecked);
@@ -862,16 +876,8 @@ INSTANTIATE_TEST_SUITE_P (, AllocationFailure,
                                                          { Group::automating, 1 },
                                                          { Group::preparing, 6 },
                                                          { Group::playing, 4 },
-                                                         { Group::storing, 2 } })),
+                                                         { Group::storing, 2 },
+                                                         { Group::editing, 2 } })),
                           nameOfShard);
-
-INSTANTIATE_TEST_SUITE_P (Editor, AllocationFailure, testing::ValuesIn (shardsOf ({ { Group::editing, 2 } }, { true })),
-                          nameOfShard);
-
-// The VST2 editor is served through JUCE's host-driven event loop, which paints on the host's thread or on JUCE's
-// message thread as the timing falls. So the script's count of allocations differs from run to run, and a trial cannot
-// be matched with the census; --gtest_also_run_disabled_tests runs these shards all the same.
-INSTANTIATE_TEST_SUITE_P (DISABLED_Editor, AllocationFailure,
-                          testing::ValuesIn (shardsOf ({ { Group::editing, 2 } }, { false })), nameOfShard);
 
 } // namespace

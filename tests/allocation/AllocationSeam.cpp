@@ -25,6 +25,7 @@ thread_local bool counting = false;
 thread_local bool aside = false;
 thread_local long numCounted = 0;
 thread_local long failingNumber = 0;
+thread_local int failingStep = -1;
 thread_local int currentStep = 0;
 thread_local Request* records = nullptr;
 thread_local long recordCapacity = 0;
@@ -46,10 +47,16 @@ bool takeTurn (std::size_t size, Kind kind, const void* caller) noexcept
     if (numCounted != failingNumber)
         return true;
 
-    // Where other code asks for memory first, the next request of the code that may fail fails instead.
+    // A failure that the script's later steps would meet comes not at all.
+    if (failingStep >= 0 && currentStep > failingStep)
+        return failingNumber = 0, true;
+
+    // Where an earlier step, or other code, asks for memory first, the next request of the code that may fail
+    // fails instead.
     const auto* from = failableFrom.load (std::memory_order_relaxed);
 
-    if (from != nullptr && (caller < from || caller >= failableTo.load (std::memory_order_relaxed)))
+    if (currentStep < failingStep
+        || (from != nullptr && (caller < from || caller >= failableTo.load (std::memory_order_relaxed))))
         return ++failingNumber, true;
 
     return false;
@@ -119,13 +126,14 @@ void* alignedNewOrThrow (std::size_t size, std::align_val_t alignment, const voi
 
 Counting AllocationSeam::takeCounting() noexcept
 {
-    return { numCounted, failingNumber, currentStep, records, recordCapacity };
+    return { numCounted, failingNumber, failingStep, currentStep, records, recordCapacity };
 }
 
 void AllocationSeam::continueCounting (const Counting& from) noexcept
 {
     numCounted = from.numCounted;
     failingNumber = from.failingNumber;
+    failingStep = from.failingStep;
     currentStep = from.step;
     records = from.records;
     recordCapacity = from.capacity;
@@ -284,10 +292,11 @@ bool replacesMalloc() noexcept
     return ! KESTRUNE_SANITIZER_HEAP;
 }
 
-void reset (long failing) noexcept
+void reset (long failing, int step) noexcept
 {
     numCounted = 0;
     failingNumber = failing;
+    failingStep = step;
 }
 
 void failOnlyWithin (const void* codeFrom, const void* codeTo) noexcept

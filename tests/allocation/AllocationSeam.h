@@ -35,8 +35,13 @@ struct Request
     int step;
 };
 
-/** Numbers from 1 the allocations that count from now on. The one numbered `failing` fails; 0 fails none. */
-void reset (long failing) noexcept;
+/** Numbers from 1 the allocations that count from now on. The one numbered `failing` fails; 0 fails none.
+
+    Where the message thread takes its turns at other times than in the census, a step may ask for more or fewer
+    allocations than it did there. Given the step that the census met the failure in, the failure stays there: the
+    first request of that step fails where the number comes earlier, and none where it comes later.
+*/
+void reset (long failing, int step = -1) noexcept;
 
 /** From now on only the code between the two addresses may meet the failure: where other code asks for memory at
     the number that is to fail, the next request of that code fails instead. Two nulls let any code meet it again.
@@ -61,7 +66,7 @@ void setStep (int) noexcept;
 struct Counting
 {
     long numCounted, failingNumber;
-    int step;
+    int failingStep, step;
     Request* records;
     long capacity;
 };

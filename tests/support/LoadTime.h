@@ -49,15 +49,8 @@ inline juce::MemoryBlock stateWith (Shape shape)
 /** Takes a state and says whether it was accepted. */
 using Load = std::function<bool (const juce::MemoryBlock&)>;
 
-/** Each growth leads from a shape to one of four times its bytes: in four times the names, in names four times as
-    long, in twice as many that are twice as long, or in four times the elements. Comparing each name with every one
-    before it, or walking past every element before it to add one, would take sixteen times as long for four times as
-    many.
-
-    The loads take turns, and each counts with the fastest of its runs, the one that other programs disturbed least.
-    The times are recorded as the test's property "loadMs".
-*/
-inline testing::AssertionResult growsLinearly (const Load& load)
+/** Times each shape's load, and tells whether every growth keeps within its bound. */
+inline testing::AssertionResult timeGrowths (const Load& load)
 {
     constexpr std::array<Shape, 6> shapes { {
         { 240, 1000 },
@@ -112,5 +105,25 @@ inline testing::AssertionResult growsLinearly (const Load& load)
     testing::Test::RecordProperty ("loadMs", times.toStdString());
     auto result = tooSlow.isEmpty() ? testing::AssertionSuccess() : testing::AssertionFailure();
     return result << tooSlow << "Milliseconds for " << times;
+}
+
+/** Each growth leads from a shape to one of four times its bytes: in four times the names, in names four times as
+    long, in twice as many that are twice as long, or in four times the elements. Comparing each name with every one
+    before it, or walking past every element before it to add one, would take sixteen times as long for four times as
+    many.
+
+    The loads take turns, and each counts with the fastest of its runs, the one that other programs disturbed least.
+    A busy machine can still slow one shape for a while, so the loads are timed again, up to three times in all, until
+    every growth keeps within its bound; a load that grows with the square of its size exceeds it every time. The times
+    are recorded as the test's property "loadMs".
+*/
+inline testing::AssertionResult growsLinearly (const Load& load)
+{
+    auto result = testing::AssertionFailure();
+
+    for (int attempt = 0; attempt < 3 && ! result; ++attempt)
+        result = timeGrowths (load);
+
+    return result;
 }
 } // namespace LoadTime
