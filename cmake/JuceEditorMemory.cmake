@@ -174,7 +174,8 @@ kestrune_patch_juce(juce_events broadcasters/juce_ChangeBroadcaster.cpp
     [[ChangeBroadcaster::ChangeBroadcaster() noexcept]] [[ChangeBroadcaster::ChangeBroadcaster()]])
 
 # The XML parser, which reads the system's font configuration as the first typeface is made, holds the element that
-# it reads, and each attribute, until they are linked in: where the rest finds no memory, they go with the exception.
+# it reads, each attribute and each text, until they are linked in: where the rest finds no memory, they go with the
+# exception.
 kestrune_patch_juce(juce_core xml/juce_XmlDocument.cpp
     [[    XmlElement* node = nullptr;
     skipNextWhiteSpace();]]
@@ -200,3 +201,10 @@ kestrune_patch_juce(juce_audio_processors processors/juce_AudioProcessorEditor.c
     [[AudioProcessorEditor::AudioProcessorEditor (AudioProcessor& p)  : processor (p)]]
     [[AudioProcessorEditor::AudioProcessorEditor (AudioProcessor* p) noexcept  : processor (*p)]]
     [[AudioProcessorEditor::AudioProcessorEditor (AudioProcessor* p)  : processor (*p)]])
+kestrune_patch_juce(juce_core xml/juce_XmlElement.cpp
+    [[    auto e = new XmlElement ((int) 0);
+    e->setAttribute (juce_xmltextContentAttributeName, text);
+    return e;]]
+    [[    std::unique_ptr<XmlElement> e (new XmlElement ((int) 0));
+    e->setAttribute (juce_xmltextContentAttributeName, text);
+    return e.release();]])

@@ -111,7 +111,11 @@ struct Crowd
 {
     Crowd (const juce::File& module, int numInstances, const juce::StringArray& moreOptions = {})
     {
-        juce::StringArray command { KESTRUNE_HOST_PROGRAM, "--no-editor", "--module", module.getFullPathName() };
+        // Without a display: the module's message thread would take the events that other tests' windows cause, and
+        // Xlib ends a program that finds no memory for one.
+        juce::StringArray command {
+            "env", "-u", "DISPLAY", KESTRUNE_HOST_PROGRAM, "--no-editor", "--module", module.getFullPathName()
+        };
         command.addArray ({ "--input", writeToneFile(), "--output", scratchPath ("out.wav") });
         command.addArray (
             { "--rate", "192000", "--address-space", "1500", "--instances", juce::String (numInstances) });
