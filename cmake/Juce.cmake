@@ -209,7 +209,6 @@ kestrune_patch_juce(juce_audio_processors processors/juce_AudioProcessor.cpp
     flatParameterList.ensureStorageAllocated (flatParameterList.size() + 1);
     parameterTree.addChild (std::unique_ptr<AudioProcessorParameter> (param));]])
 
-#
 # The value tree state's flush, which reads every parameter's adapter on the message thread, starts only once the state
 # has its tree, which is after the last parameter has been added on the instance's thread.
 kestrune_patch_juce(juce_audio_processors utilities/juce_AudioProcessorValueTreeState.cpp

@@ -1,6 +1,7 @@
-# Where an editor that is being made or drawn may find no memory. JUCE declares these functions noexcept, but they
-# allocate: a failure there would end the host, where it now leaves the function, and the editor's entry refuses to
-# open or draws nothing more.
+# Where an editor that is being made, drawn or deleted may find no memory. Most of these functions JUCE declares
+# noexcept, though they allocate: a failure there would end the host, where it now leaves the function, and the
+# editor's entry refuses to open or draws nothing more. Where nothing may leave, as in a destructor, what found no
+# memory is dropped; and what a failure would leave half made, or not freed, is made whole or freed.
 
 kestrune_patch_juce(juce_gui_basics lookandfeel/juce_LookAndFeel.h
     [[void setColour (int colourId, Colour colour) noexcept;]] [[void setColour (int colourId, Colour colour);]])
@@ -191,6 +192,13 @@ kestrune_patch_juce(juce_core xml/juce_XmlDocument.cpp
                                 new XmlElement::XmlAttributeNode (attNameStart, attNameEnd));
                             readQuotedString (newAtt->value);
                             attributeAppender.append (newAtt.release());]])
+kestrune_patch_juce(juce_core xml/juce_XmlElement.cpp
+    [[    auto e = new XmlElement ((int) 0);
+    e->setAttribute (juce_xmltextContentAttributeName, text);
+    return e;]]
+    [[    std::unique_ptr<XmlElement> e (new XmlElement ((int) 0));
+    e->setAttribute (juce_xmltextContentAttributeName, text);
+    return e.release();]])
 
 # The editor's base adds its splash screen, constrainer and listener as it is made.
 kestrune_patch_juce(juce_audio_processors processors/juce_AudioProcessorEditor.h
@@ -201,10 +209,3 @@ kestrune_patch_juce(juce_audio_processors processors/juce_AudioProcessorEditor.c
     [[AudioProcessorEditor::AudioProcessorEditor (AudioProcessor& p)  : processor (p)]]
     [[AudioProcessorEditor::AudioProcessorEditor (AudioProcessor* p) noexcept  : processor (*p)]]
     [[AudioProcessorEditor::AudioProcessorEditor (AudioProcessor* p)  : processor (*p)]])
-kestrune_patch_juce(juce_core xml/juce_XmlElement.cpp
-    [[    auto e = new XmlElement ((int) 0);
-    e->setAttribute (juce_xmltextContentAttributeName, text);
-    return e;]]
-    [[    std::unique_ptr<XmlElement> e (new XmlElement ((int) 0));
-    e->setAttribute (juce_xmltextContentAttributeName, text);
-    return e.release();]])

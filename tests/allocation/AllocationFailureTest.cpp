@@ -2,7 +2,6 @@
 #include "tests/allocation/AllocationSeam.h"
 #include "tests/allocation/HostScript.h"
 
-#include <dlfcn.h>
 #include <execinfo.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -158,22 +157,25 @@ Outcome load (const juce::File& file)
     return outcome;
 }
 
-bool isInModule (const void* caller)
+/** Where the loaded module's code lies, as the addresses of its first byte and of the byte after its last. */
+struct ModuleCode
 {
-    Dl_info info {};
-    return dladdr (caller, &info) != 0 && info.dli_fname != nullptr
-           && juce::String (info.dli_fname).contains ("Kestrune");
-}
+    std::uintptr_t from = UINTPTR_MAX, to = 0;
 
-/** Lets only the loaded module's own code meet the failure. */
-void failOnlyInModule()
+    bool contains (const void* address) const
+    {
+        return (std::uintptr_t) address >= from && (std::uintptr_t) address < to;
+    }
+};
+
+ModuleCode findModuleCode()
 {
-    std::pair<std::uintptr_t, std::uintptr_t> code { UINTPTR_MAX, 0 };
+    ModuleCode code;
 
     dl_iterate_phdr (
         [] (dl_phdr_info* info, size_t, void* data)
         {
-            auto& [from, to] = *static_cast<decltype (code)*> (data);
+            auto& [from, to] = *static_cast<ModuleCode*> (data);
 
             if (info->dlpi_name != nullptr && std::strstr (info->dlpi_name, "Kestrune") != nullptr)
                 for (int i = 0; i < info->dlpi_phnum; ++i)
@@ -187,10 +189,10 @@ void failOnlyInModule()
         },
         &code);
 
-    if (code.first >= code.second)
+    if (code.from >= code.to)
         _exit (7);
 
-    AllocationSeam::failOnlyWithin ((const void*) code.first, (const void*) code.second);
+    return code;
 }
 
 //==============================================================================
@@ -244,10 +246,11 @@ struct Failure
 [[noreturn]] void runTrial (bool vst3, Failure failure, const juce::MemoryBlock& stateToLoad, const juce::File& result)
 {
     auto plugin = HostedInstance::load (vst3);
+    const auto moduleCode = findModuleCode();
     Outcome outcome;
 
     if (failure.onlyInModule)
-        failOnlyInModule();
+        AllocationSeam::failOnlyWithin ((const void*) moduleCode.from, (const void*) moduleCode.to);
 
     const auto noteCheckpoint = [&] (size_t step)
     {
@@ -284,7 +287,7 @@ struct Failure
     outcome.requests.assign (requests, requests + std::min (numCounted, recordCapacity));
 
     for (const auto& request : outcome.requests)
-        outcome.madeByModule.push_back (isInModule (request.caller));
+        outcome.madeByModule.push_back (moduleCode.contains (request.caller));
 
     // An instance that was refused is made again, as a host would, and given the state that a project holds.
     if (! plugin->exists() && plugin->make())
@@ -514,6 +517,14 @@ Group groupOf (Phase phase)
     return Group::constructing;
 }
 
+/** Xlib, and the other system libraries that an editor calls, end any program whose allocations fail inside them: the
+    editor's trials try, and fail, only what the module itself asks for.
+*/
+bool failsOnlyTheModule (Group group)
+{
+    return group == Group::editing;
+}
+
 /** Every request of the steps that are tried in full; elsewhere every large one, and every eighth while saving and
     loading and every thirty-second while constructing (half as many under the sanitizers), after the first few.
     Together the two builds fail each kind of request: the sanitized one operator new and the pages, this one the rest.
@@ -523,9 +534,7 @@ bool isTried (const Outcome& census, long number)
     const auto& request = census.requests[(size_t) number - 1];
     const auto group = groupOf (HostScript::steps()[(size_t) request.step].phase);
 
-    // Xlib, and the other system libraries that an editor calls, end any program whose allocations fail inside them:
-    // an editor's trials fail what the module itself asks for.
-    if (group == Group::editing && ! census.madeByModule[(size_t) number - 1])
+    if (failsOnlyTheModule (group) && ! census.madeByModule[(size_t) number - 1])
         return false;
 
     // The sanitized build fails operator new and the pages, as far as its seam reaches; this one fails the rest.
@@ -691,8 +700,7 @@ TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
     const auto vst3 = shard.vst3;
     HostScript::opensTheEditor = shard.group == Group::editing;
 
-    // While editing only the module's own requests are tried (isTried), and only they may fail.
-    const auto onlyTheModuleFails = shard.group == Group::editing;
+    const auto onlyTheModuleFails = failsOnlyTheModule (shard.group);
 
     const auto stateMade = run ("state", [vst3] (const juce::File& result) { makeStateToLoad (vst3, result); });
     ASSERT_TRUE (stateMade.has_value() && stateMade->state.getSize() > 0);
