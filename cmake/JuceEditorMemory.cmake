@@ -209,3 +209,44 @@ kestrune_patch_juce(juce_audio_processors processors/juce_AudioProcessorEditor.c
     [[AudioProcessorEditor::AudioProcessorEditor (AudioProcessor& p)  : processor (p)]]
     [[AudioProcessorEditor::AudioProcessorEditor (AudioProcessor* p) noexcept  : processor (*p)]]
     [[AudioProcessorEditor::AudioProcessorEditor (AudioProcessor* p)  : processor (*p)]])
+
+# The first editor of a process makes JUCE's desktop as it installs its look, and the first text made looks for the
+# typeface cache, whose lock makes room for the threads that read it.
+kestrune_patch_juce(juce_gui_basics lookandfeel/juce_LookAndFeel.h
+    [[static void setDefaultLookAndFeel (LookAndFeel* newDefaultLookAndFeel) noexcept;]]
+    [[static void setDefaultLookAndFeel (LookAndFeel* newDefaultLookAndFeel);]])
+kestrune_patch_juce(juce_gui_basics lookandfeel/juce_LookAndFeel.cpp
+    [[void LookAndFeel::setDefaultLookAndFeel (LookAndFeel* newDefaultLookAndFeel) noexcept]]
+    [[void LookAndFeel::setDefaultLookAndFeel (LookAndFeel* newDefaultLookAndFeel)]])
+kestrune_patch_juce(juce_core threads/juce_ReadWriteLock.h [[    ReadWriteLock() noexcept;]] [[    ReadWriteLock();]])
+kestrune_patch_juce(juce_core threads/juce_ReadWriteLock.cpp
+    [[ReadWriteLock::ReadWriteLock() noexcept]] [[ReadWriteLock::ReadWriteLock()]])
+
+# A shared resource counts its holder once the object is made: one that could not be made is tried again by the next
+# holder, which would otherwise get a null.
+kestrune_patch_juce(juce_core memory/juce_SharedResourcePointer.h
+    [[        if (++(holder.refCount) == 1)
+            holder.sharedInstance.reset (new SharedObjectType());]]
+    [[        if (holder.refCount == 0)
+            holder.sharedInstance.reset (new SharedObjectType());
+
+        ++(holder.refCount);]])
+
+# The typeface cache, cleared as the first editor comes, makes its new empty places before it lets the old ones go:
+# one left without places would look up a typeface in a place that it lacks.
+kestrune_patch_juce(juce_graphics fonts/juce_Font.cpp
+    [[    void setSize (const int numToCache)
+    {
+        const ScopedWriteLock sl (lock);
+
+        faces.clear();
+        faces.insertMultiple (-1, CachedFace(), numToCache);
+    }]]
+    [[    void setSize (const int numToCache)
+    {
+        Array<CachedFace> emptyFaces;
+        emptyFaces.insertMultiple (-1, CachedFace(), numToCache);
+
+        const ScopedWriteLock sl (lock);
+        faces.swapWith (emptyFaces);
+    }]])

@@ -22,15 +22,30 @@ void forgetResolvedFonts()
 
 DefaultLookScope::DefaultLookScope (juce::LookAndFeel& lookToInstall) : look (lookToInstall)
 {
-    juce::LookAndFeel::setDefaultLookAndFeel (&look);
-
-    if (liveScopes.isEmpty())
-        forgetResolvedFonts();
-
+    const auto isFirst = liveScopes.isEmpty();
     liveScopes.add (this);
+
+    // Where memory runs out, the look that was the default is again.
+    try
+    {
+        juce::LookAndFeel::setDefaultLookAndFeel (&look);
+
+        if (isFirst)
+            forgetResolvedFonts();
+    }
+    catch (...)
+    {
+        leave();
+        throw;
+    }
 }
 
 DefaultLookScope::~DefaultLookScope()
+{
+    leave();
+}
+
+void DefaultLookScope::leave()
 {
     liveScopes.removeFirstMatchingValue (this);
     juce::LookAndFeel::setDefaultLookAndFeel (liveScopes.isEmpty() ? nullptr : &liveScopes.getLast()->look);

@@ -17,5 +17,7 @@ public:
 private:
     juce::LookAndFeel& look;
 
+    void leave();
+
     JUCE_DECLARE_NON_COPYABLE (DefaultLookScope)
 };

@@ -25,8 +25,9 @@ using AllocationSeam::Request;
 using HostScript::Phase;
 
 constexpr std::size_t largeRequest = 64 * 1024;
-constexpr long firstRequestsOfTheEntry = 16; // JUCE's start-up in the module's entry, all tried
-constexpr long editingSpread = 64;           // the editor makes tens of thousands
+constexpr long firstRequestsOfTheEntry = 16;   // JUCE's start-up in the module's entry, all tried
+constexpr long firstRequestsOfTheEditor = 128; // the module's first in the editor: JUCE's desktop, the look, all tried
+constexpr long editingSpread = 64;             // the editor makes tens of thousands
 constexpr long recordCapacity = 1 << 20;
 constexpr double trialTimeoutSeconds = 30.0;
 
@@ -527,9 +528,10 @@ bool failsOnlyTheModule (Group group)
 
 /** Every request of the steps that are tried in full; elsewhere every large one, and every eighth while saving and
     loading and every thirty-second while constructing (half as many under the sanitizers), after the first few.
-    Together the two builds fail each kind of request: the sanitized one operator new and the pages, this one the rest.
+    Together the two builds fail each kind of request: the sanitized one operator new and the pages, this one the rest;
+    each fails the first few, which make what the process keeps, such as JUCE's desktop, whatever their kind.
 */
-bool isTried (const Outcome& census, long number)
+bool isTried (const Outcome& census, long number, long moduleRequestOfItsStep)
 {
     const auto& request = census.requests[(size_t) number - 1];
     const auto group = groupOf (HostScript::steps()[(size_t) request.step].phase);
@@ -537,12 +539,18 @@ bool isTried (const Outcome& census, long number)
     if (failsOnlyTheModule (group) && ! census.madeByModule[(size_t) number - 1])
         return false;
 
+    const auto isFirstFew = (group == Group::constructing && number <= firstRequestsOfTheEntry)
+                            || (group == Group::editing && moduleRequestOfItsStep <= firstRequestsOfTheEditor);
+
+    if (isFirstFew)
+        return true;
+
     // The sanitized build fails operator new and the pages, as far as its seam reaches; this one fails the rest.
     const auto sanitized = ! AllocationSeam::replacesMalloc();
     const auto isSanitizersPart =
         request.kind == AllocationSeam::Kind::operatorNew || request.kind == AllocationSeam::Kind::pages;
 
-    if (! sanitized && isSanitizersPart && ! (group == Group::constructing && number <= firstRequestsOfTheEntry))
+    if (! sanitized && isSanitizersPart)
         return false;
 
     if (group != Group::constructing && group != Group::storing && group != Group::editing)
@@ -550,8 +558,7 @@ bool isTried (const Outcome& census, long number)
 
     // Under the sanitizers a trial takes some seconds.
     const auto spread = group == Group::storing ? 8 : group == Group::constructing ? 32 : editingSpread;
-    return request.size >= largeRequest || (group == Group::constructing && number <= firstRequestsOfTheEntry)
-           || number % (sanitized ? 2 * spread : spread) == 0;
+    return request.size >= largeRequest || number % (sanitized ? 2 * spread : spread) == 0;
 }
 
 struct Shard
@@ -726,11 +733,23 @@ TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
         << "no page allocation reached the seam";
 
     std::vector<long> tried;
+    int stepCounted = -1;
+    long moduleRequestOfItsStep = 0;
 
     for (long number = 1; number <= numRequests; ++number)
-        if (groupOf (HostScript::steps()[(size_t) census->requests[(size_t) number - 1].step].phase) == shard.group
-            && isTried (*census, number))
+    {
+        const auto& request = census->requests[(size_t) number - 1];
+
+        if (request.step != stepCounted)
+            std::tie (stepCounted, moduleRequestOfItsStep) = std::make_pair (request.step, 0L);
+
+        if (census->madeByModule[(size_t) number - 1])
+            ++moduleRequestOfItsStep;
+
+        if (groupOf (HostScript::steps()[(size_t) request.step].phase) == shard.group
+            && isTried (*census, number, moduleRequestOfItsStep))
             tried.push_back (number);
+    }
 
     std::vector<long> mine;
 
