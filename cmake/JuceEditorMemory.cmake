@@ -250,3 +250,24 @@ kestrune_patch_juce(juce_graphics fonts/juce_Font.cpp
         const ScopedWriteLock sl (lock);
         faces.swapWith (emptyFaces);
     }]])
+
+# A window that goes tells its accessibility handler, which it may first have to make, as may a component that gives
+# away the focus as it is deleted. Where that finds no memory the news is dropped, and the window goes all the same.
+kestrune_patch_juce(juce_gui_basics components/juce_Component.cpp
+    [[        if (auto* handler = getAccessibilityHandler())
+            notifyAccessibilityEventInternal (*handler, InternalAccessibilityEvent::windowClosed);]]
+    [[        try
+        {
+            if (auto* handler = getAccessibilityHandler())
+                notifyAccessibilityEventInternal (*handler, InternalAccessibilityEvent::windowClosed);
+        }
+        catch (const std::bad_alloc&) {}]]
+
+    [[    else
+        giveAwayKeyboardFocusInternal (isParentOf (currentlyFocusedComponent));]]
+    [[    else
+        try
+        {
+            giveAwayKeyboardFocusInternal (isParentOf (currentlyFocusedComponent));
+        }
+        catch (const std::bad_alloc&) {}]])

@@ -556,9 +556,15 @@ bool isTried (const Outcome& census, long number, long moduleRequestOfItsStep)
     if (group != Group::constructing && group != Group::storing && group != Group::editing)
         return true;
 
-    // Under the sanitizers a trial takes some seconds.
+    // Under the sanitizers a trial takes some seconds. To try more: KESTRUNE_ALLOCATION_SPREAD=1 tries every one.
     const auto spread = group == Group::storing ? 8 : group == Group::constructing ? 32 : editingSpread;
-    return request.size >= largeRequest || number % (sanitized ? 2 * spread : spread) == 0;
+    const auto* chosenSpread = std::getenv ("KESTRUNE_ALLOCATION_SPREAD");
+    return request.size >= largeRequest
+           || number
+                      % (chosenSpread != nullptr ? std::max (1L, std::atol (chosenSpread))
+                         : sanitized             ? 2 * spread
+                                                 : spread)
+                  == 0;
 }
 
 struct Shard
@@ -755,6 +761,20 @@ TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
 
     for (size_t i = (size_t) shard.index; i < tried.size(); i += (size_t) shard.count)
         mine.push_back (tried[i]);
+
+    // To share a shard's trials out among processes, KESTRUNE_ALLOCATION_PART=i/n takes the i-th of n parts, from 1.
+    if (const auto* part = std::getenv ("KESTRUNE_ALLOCATION_PART"))
+    {
+        const auto text = juce::String (part);
+        const auto index = text.upToFirstOccurrenceOf ("/", false, false).getIntValue() - 1;
+        const auto count = std::max (1, text.fromFirstOccurrenceOf ("/", false, false).getIntValue());
+        std::vector<long> ofThePart;
+
+        for (auto i = (size_t) std::max (0, index); i < mine.size(); i += (size_t) count)
+            ofThePart.push_back (mine[i]);
+
+        mine = ofThePart;
+    }
 
     // To repeat one trial: KESTRUNE_ALLOCATION_TRIAL=number.
     if (const auto* only = std::getenv ("KESTRUNE_ALLOCATION_TRIAL"))

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdlib>
+#include <execinfo.h>
 #include <new>
 #include <sys/mman.h>
 #include <sys/syscall.h>
@@ -58,6 +59,15 @@ bool takeTurn (std::size_t size, Kind kind, const void* caller) noexcept
     if (currentStep < failingStep
         || (from != nullptr && (caller < from || caller >= failableTo.load (std::memory_order_relaxed))))
         return ++failingNumber, true;
+
+    // To see where a trial met its failure, where the host did not end there: KESTRUNE_ALLOCATION_BACKTRACE=1.
+    if (std::getenv ("KESTRUNE_ALLOCATION_BACKTRACE") != nullptr)
+    {
+        aside = true;
+        void* frames[48];
+        backtrace_symbols_fd (frames, backtrace (frames, 48), STDERR_FILENO);
+        aside = false;
+    }
 
     return false;
 }
