@@ -271,3 +271,40 @@ kestrune_patch_juce(juce_gui_basics components/juce_Component.cpp
             giveAwayKeyboardFocusInternal (isParentOf (currentlyFocusedComponent));
         }
         catch (const std::bad_alloc&) {}]])
+
+# Whether a modal component blocks a button is asked of a manager that the first question makes.
+kestrune_patch_juce(juce_gui_basics components/juce_Component.h
+    [[bool isCurrentlyModal (bool onlyConsiderForemostModalComponent = true) const noexcept;]]
+    [[bool isCurrentlyModal (bool onlyConsiderForemostModalComponent = true) const;]]
+    [[static int JUCE_CALLTYPE getNumCurrentlyModalComponents() noexcept;]]
+    [[static int JUCE_CALLTYPE getNumCurrentlyModalComponents();]]
+    [[static Component* JUCE_CALLTYPE getCurrentlyModalComponent (int index = 0) noexcept;]]
+    [[static Component* JUCE_CALLTYPE getCurrentlyModalComponent (int index = 0);]])
+kestrune_patch_juce(juce_gui_basics components/juce_Component.cpp
+    [[bool Component::isCurrentlyModal (bool onlyConsiderForemostModalComponent) const noexcept]]
+    [[bool Component::isCurrentlyModal (bool onlyConsiderForemostModalComponent) const]]
+    [[int JUCE_CALLTYPE Component::getNumCurrentlyModalComponents() noexcept]]
+    [[int JUCE_CALLTYPE Component::getNumCurrentlyModalComponents()]]
+    [[Component* JUCE_CALLTYPE Component::getCurrentlyModalComponent (int index) noexcept]]
+    [[Component* JUCE_CALLTYPE Component::getCurrentlyModalComponent (int index)]])
+
+# A slider's text box is owned while its colours are set.
+kestrune_patch_juce(juce_gui_basics lookandfeel/juce_LookAndFeel_V2.cpp
+    [[    auto l = new SliderLabelComp();]] [[    std::unique_ptr<Label> l (new SliderLabelComp());]]
+    [[    l->setColour (TextEditor::highlightColourId, slider.findColour (Slider::textBoxHighlightColourId));
+
+    return l;]]
+    [[    l->setColour (TextEditor::highlightColourId, slider.findColour (Slider::textBoxHighlightColourId));
+
+    return l.release();]])
+kestrune_patch_juce(juce_gui_basics lookandfeel/juce_LookAndFeel_V4.cpp
+    [[    auto* l = LookAndFeel_V2::createSliderTextBox (slider);]]
+    [[    std::unique_ptr<Label> l (LookAndFeel_V2::createSliderTextBox (slider));]]
+    [[        l->setColour (Label::textColourId, Colours::black.withAlpha (0.7f));
+    }
+
+    return l;]]
+    [[        l->setColour (Label::textColourId, Colours::black.withAlpha (0.7f));
+    }
+
+    return l.release();]])

@@ -42,7 +42,14 @@ DefaultLookScope::DefaultLookScope (juce::LookAndFeel& lookToInstall) : look (lo
 
 DefaultLookScope::~DefaultLookScope()
 {
-    leave();
+    // The other windows rebuild what depends on the look; where that finds no memory, the look has passed all the same.
+    try
+    {
+        leave();
+    }
+    catch (const std::bad_alloc&)
+    {
+    }
 }
 
 void DefaultLookScope::leave()

@@ -526,6 +526,18 @@ bool failsOnlyTheModule (Group group)
     return group == Group::editing;
 }
 
+/** How far apart the sampled trials of a group are: twice as far under the sanitizers, where a trial takes some
+    seconds. To try more: KESTRUNE_ALLOCATION_SPREAD=1 tries every one.
+*/
+long spreadOf (Group group, bool sanitized)
+{
+    if (const auto* chosen = std::getenv ("KESTRUNE_ALLOCATION_SPREAD"))
+        return std::max (1L, std::atol (chosen));
+
+    const auto spread = group == Group::storing ? 8 : group == Group::constructing ? 32 : editingSpread;
+    return sanitized ? 2 * spread : spread;
+}
+
 /** Every request of the steps that are tried in full; elsewhere every large one, and every eighth while saving and
     loading and every thirty-second while constructing (half as many under the sanitizers), after the first few.
     Together the two builds fail each kind of request: the sanitized one operator new and the pages, this one the rest;
@@ -556,15 +568,7 @@ bool isTried (const Outcome& census, long number, long moduleRequestOfItsStep)
     if (group != Group::constructing && group != Group::storing && group != Group::editing)
         return true;
 
-    // Under the sanitizers a trial takes some seconds. To try more: KESTRUNE_ALLOCATION_SPREAD=1 tries every one.
-    const auto spread = group == Group::storing ? 8 : group == Group::constructing ? 32 : editingSpread;
-    const auto* chosenSpread = std::getenv ("KESTRUNE_ALLOCATION_SPREAD");
-    return request.size >= largeRequest
-           || number
-                      % (chosenSpread != nullptr ? std::max (1L, std::atol (chosenSpread))
-                         : sanitized             ? 2 * spread
-                                                 : spread)
-                  == 0;
+    return request.size >= largeRequest || number % spreadOf (group, sanitized) == 0;
 }
 
 struct Shard
@@ -747,7 +751,10 @@ TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
         const auto& request = census->requests[(size_t) number - 1];
 
         if (request.step != stepCounted)
-            std::tie (stepCounted, moduleRequestOfItsStep) = std::make_pair (request.step, 0L);
+        {
+            stepCounted = request.step;
+            moduleRequestOfItsStep = 0;
+        }
 
         if (census->madeByModule[(size_t) number - 1])
             ++moduleRequestOfItsStep;

@@ -60,7 +60,7 @@ bool takeTurn (std::size_t size, Kind kind, const void* caller) noexcept
         || (from != nullptr && (caller < from || caller >= failableTo.load (std::memory_order_relaxed))))
         return ++failingNumber, true;
 
-    // To see where a trial met its failure, where the host did not end there: KESTRUNE_ALLOCATION_BACKTRACE=1.
+    // To see in the report of a trial that fails where it met its failure: KESTRUNE_ALLOCATION_BACKTRACE=1.
     if (std::getenv ("KESTRUNE_ALLOCATION_BACKTRACE") != nullptr)
     {
         aside = true;

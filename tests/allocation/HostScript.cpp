@@ -6,6 +6,7 @@
 #include "tests/support/Signals.h"
 
 #include <X11/Xlib.h>
+#include <unistd.h>
 
 namespace HostScript
 {
@@ -68,7 +69,19 @@ void play (HostedInstance& plugin, int numBlocks, int blockSize)
 unsigned long hostWindow()
 {
     const AllocationSeam::HostCode host;
-    static auto* const display = XOpenDisplay (nullptr);
+    // A display that many trials connect to at once may turn one away for a moment.
+    static auto* const display = []
+    {
+        auto* opened = XOpenDisplay (nullptr);
+
+        for (int attempt = 0; opened == nullptr && attempt < 50; ++attempt)
+        {
+            usleep (100 * 1000);
+            opened = XOpenDisplay (nullptr);
+        }
+
+        return opened;
+    }();
 
     if (display == nullptr)
     {
