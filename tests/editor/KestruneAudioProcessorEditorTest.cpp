@@ -1,9 +1,13 @@
 #include "editor/Kestrune_GuiMain.h"
 #include "editor/meters/SegmentedMeter.h"
+#include "lookandfeel/DefaultLookScope.h"
 #include "tests/editor/EditorRig.h"
+#include "tests/support/AllocationCount.h"
+#include "tools/host/DisplayErrors.h"
 
 #include <gtest/gtest.h>
 
+#include <dlfcn.h>
 #include <thread>
 
 namespace
@@ -164,6 +168,54 @@ TEST (EditorWindow, TheDefaultLookPassesToAnEditorThatRemains)
 
     second.close();
     EXPECT_FALSE (isOurLook());
+}
+
+/** A window that takes note of each change of look, as an open editor does: each note takes memory. */
+struct NotingWindow final : juce::Component
+{
+    NotingWindow()
+    {
+        // JUCE unloads Xlib as it shuts down, which would make what Xlib keeps for the process look leaked.
+        [[maybe_unused]] static void* const keptLoaded = dlopen ("libX11.so.6", RTLD_LAZY | RTLD_NODELETE);
+        ignoreDisplayErrors();
+        setBounds (-10000, -10000, 100, 100);
+        addToDesktop (juce::ComponentPeer::windowIsTemporary);
+        setVisible (true);
+    }
+
+    void lookAndFeelChanged() override { notes.add ("look changed"); }
+
+    juce::StringArray notes;
+};
+
+/** Installs a look for a moment; a scope that finds no memory installs none. */
+void installBriefly (juce::LookAndFeel& look)
+{
+    try
+    {
+        const DefaultLookScope scope (look);
+    }
+    catch (const std::bad_alloc&)
+    {
+    }
+}
+
+TEST (EditorWindow, OneWhoseLookFindsNoMemoryLeavesTheDefaultToTheEditorBefore)
+{
+    Kestrune_CLAF_Main first;
+    const DefaultLookScope live (first);
+    const NotingWindow window;
+    bool failed = true;
+
+    for (int granted = 0; failed; ++granted)
+    {
+        {
+            Kestrune_CLAF_Main second;
+            failed = failAllocationAfter (granted, [&] { installBriefly (second); });
+        }
+
+        EXPECT_EQ (&juce::LookAndFeel::getDefaultLookAndFeel(), &first) << "allocation " << granted;
+    }
 }
 
 TEST (EditorWindow, OpeningAndClosingLeavesNoThreadAndNoWindow)

@@ -3,8 +3,6 @@
 #include "lookandfeel/FittedText.h"
 #include "lookandfeel/Kestrune_CLAF_Main.h"
 #include "tests/lookandfeel/Rendering.h"
-#include "tests/support/AllocationCount.h"
-#include "tools/host/DisplayErrors.h"
 
 #include <gtest/gtest.h>
 
@@ -104,49 +102,5 @@ TEST (DefaultLookScope, TheDefaultPassesToTheScopeThatRemains)
 
         scopes[1 - firstToGo].reset();
         EXPECT_EQ (dynamic_cast<VnCLAF_Base*> (&juce::LookAndFeel::getDefaultLookAndFeel()), nullptr);
-    }
-}
-
-/** A window that takes note of each change of look, as an open editor does: each note takes memory. */
-struct NotingWindow final : juce::Component
-{
-    NotingWindow()
-    {
-        ignoreDisplayErrors();
-        addToDesktop (juce::ComponentPeer::windowIsTemporary);
-    }
-
-    void lookAndFeelChanged() override { notes.add ("look changed"); }
-
-    juce::StringArray notes;
-};
-
-/** Installs a look for a moment; a scope that finds no memory installs none. */
-void installBriefly (juce::LookAndFeel& look)
-{
-    try
-    {
-        const DefaultLookScope scope (look);
-    }
-    catch (const std::bad_alloc&)
-    {
-    }
-}
-
-TEST (DefaultLookScope, OneThatFindsNoMemoryLeavesTheDefaultToTheScopeBefore)
-{
-    Kestrune_CLAF_Main first;
-    const DefaultLookScope live (first);
-    const NotingWindow window;
-    bool failed = true;
-
-    for (int granted = 0; failed; ++granted)
-    {
-        {
-            Kestrune_CLAF_Main second;
-            failed = failAllocationAfter (granted, [&] { installBriefly (second); });
-        }
-
-        EXPECT_EQ (&juce::LookAndFeel::getDefaultLookAndFeel(), &first) << "allocation " << granted;
     }
 }
