@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effects/dsp/Approximations.h"
+#include "effects/dsp/ControlValue.h"
 #include "effects/dsp/Ramp.h"
 
 #include <atomic>
@@ -40,7 +41,7 @@ public:
 private:
     const float q;
     float inverseRate = 0.0f;
-    float gainQuarter = 0.0f;
+    ControlValue<float> gainQuarter { 0.0f }; // stored before coefficientsDirty is raised
     Ramp frequency;
     std::atomic<bool> coefficientsDirty { true };
     Section section;

@@ -26,7 +26,7 @@ class DelayProcessor : public Base
 public:
     void process (juce::AudioBuffer<float>& buffer, juce::MidiBuffer&, int numSamples) override
     {
-        this->forEachEngine ([bpm = getHostTempo()] (auto& delay) { delay.time.setTempo (bpm); });
+        this->forEachEngine ([bpm = getHostTempo()] (auto& delay) { delay.time.beginBlock (bpm); });
         this->processEngines (buffer, numSamples);
     }
 

@@ -4,41 +4,46 @@ DelayTime::DelayTime (float sampleRate, const Character& characterToUse) noexcep
     : character (characterToUse),
       timeRamp (sampleRate, 0.0f, character.timeRampSeconds),
       feedbackDip (sampleRate, 0.0f, character.firstDipRampSeconds),
-      timeKnob (character.firstTimeKnob)
+      controls ({ character.firstTimeKnob, 0.0f })
 {
-    updateTime();
+    dipFeedback (character.dipDepth);
 }
 
 void DelayTime::setSampleRate (float sampleRate) noexcept
 {
+    // The ramps jump to their targets, which must first take up the latest changes.
+    deriveTime();
     timeRamp.setSampleRate (sampleRate);
     feedbackDip.reset (sampleRate, character.dipRampSeconds);
 }
 
 void DelayTime::setTimeKnob (float x) noexcept
 {
-    timeKnob = x;
-    updateTime();
+    controls.set (Control::timeKnob, x);
+    dipFeedback (character.dipDepth);
 }
 
 void DelayTime::setSync (bool shouldSync) noexcept
 {
-    sync = shouldSync;
-    updateTime();
+    controls.set (Control::sync, shouldSync ? 1.0f : 0.0f);
+    dipFeedback (character.dipDepth);
 }
 
-void DelayTime::setTempo (float newBpm) noexcept
+void DelayTime::beginBlock (float hostBpm) noexcept
 {
-    if (newBpm > 0.0f && newBpm != bpm)
+    if (hostBpm > 0.0f && hostBpm != bpm)
     {
-        bpm = newBpm;
-        updateTime();
+        bpm = hostBpm;
+        controls.announceChange();
+        dipFeedback (character.dipDepth);
     }
+
+    deriveTime();
 }
 
 void DelayTime::reset() noexcept
 {
-    sync = false;
+    controls.set (Control::sync, 0.0f);
     setTimeKnob (0.5f);
 }
 
@@ -52,13 +57,16 @@ float DelayTime::getNextFeedbackDip() noexcept
     return dip;
 }
 
-void DelayTime::updateTime() noexcept
+void DelayTime::deriveTime() noexcept
 {
-    constexpr float shortestNoteSeconds = 0.03f;
+    controls.deriveIfChanged (
+        [this] (const Controls::Values& values)
+        {
+            constexpr float shortestNoteSeconds = 0.03f;
+            const auto timeKnob = values[Control::timeKnob];
 
-    timeRamp.setTargetValue (sync
-                                 ? juce::jlimit (shortestNoteSeconds, longestSeconds, noteLengthSeconds (timeKnob, bpm))
-                                 : character.freeSeconds (timeKnob));
-
-    dipFeedback (character.dipDepth);
+            timeRamp.setTargetValue (values[Control::sync] > 0.0f ? juce::jlimit (shortestNoteSeconds, longestSeconds,
+                                                                                  noteLengthSeconds (timeKnob, bpm))
+                                                                  : character.freeSeconds (timeKnob));
+        });
 }

@@ -1,11 +1,14 @@
 #pragma once
 
 #include "effects/dsp/ControlMaps.h"
+#include "effects/dsp/ControlSet.h"
 #include "effects/dsp/Ramp.h"
 
-#include <atomic>
+/** The time of an echo, free or synced to the tempo, and the short dip of the feedback that softens each change.
 
-/** The time of an echo, free or synced to the tempo, and the short dip of the feedback that softens each change. */
+    Any thread may set the knob and the sync switch, which dip the feedback at once. The audio thread hands over the
+    tempo at the start of each block, and the time is derived there from all three.
+*/
 class DelayTime
 {
 public:
@@ -28,7 +31,11 @@ public:
     void setSampleRate (float sampleRate) noexcept;
     void setTimeKnob (float x) noexcept;
     void setSync (bool shouldSync) noexcept;
-    void setTempo (float newBpm) noexcept;
+
+    /** Takes the host's tempo, in beats per minute (0 or less while it reports none), and derives the time where
+        anything has changed. Once per block, before the first step of either ramp.
+    */
+    void beginBlock (float hostBpm) noexcept;
 
     /** Lets the feedback sink to `depth` times its value and come back. */
     void dipFeedback (float depth) noexcept { feedbackDip.setTargetValue (depth); }
@@ -41,11 +48,19 @@ public:
     float getNextFeedbackDip() noexcept;
 
 private:
-    void updateTime() noexcept;
+    enum class Control
+    {
+        timeKnob,
+        sync
+    };
+
+    using Controls = ControlSet<Control, 2>;
+
+    /** Aims the time at what the knob, the switch and the tempo give, where any has changed since the last time. */
+    void deriveTime() noexcept;
 
     const Character character;
     Ramp timeRamp, feedbackDip;
-    float timeKnob;
+    Controls controls;
     float bpm = 120.0f;
-    std::atomic<bool> sync { false };
 };

@@ -4,6 +4,7 @@
 #include "effects/delay/DelayTime.h"
 #include "effects/delay/EchoLoop.h"
 #include "effects/delay/EchoOutput.h"
+#include "effects/dsp/ControlValue.h"
 
 /** One channel of EnvDelay. The peak of each block moves the time, and the glide turns those steps into pitch bends. */
 class EnvDelayEngine
@@ -34,8 +35,8 @@ private:
     };
 
     float inputPeak = 0.0f;
-    float envAmount = 0.5f;
-    float direction = 1.0f;
+    ControlValue<float> envAmount { 0.5f };
+    ControlValue<float> direction { 1.0f };
     Ramp feedbackRamp;
     EchoLoop<LinearTap> loop;
     WorkBuffer<1> wetBuffer;

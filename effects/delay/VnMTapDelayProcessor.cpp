@@ -109,6 +109,8 @@ MTapDelayEngine::MTapDelayEngine (float rate, DelayMemory& memory)
 
 void MTapDelayEngine::setSampleRate (float newSampleRate)
 {
+    // The gains jump to their targets, which must first take up the latest pattern.
+    applyPattern();
     sampleRate = newSampleRate;
     setSampleRateOf (sampleRate, time, output, feedbackRamp, timeSmoother, sideLeft, sideRight, damping);
 }
@@ -128,14 +130,12 @@ void MTapDelayEngine::reset() noexcept
 void MTapDelayEngine::setMode (float x) noexcept
 {
     constexpr auto numModes = (int) patterns.size();
-    mode = juce::jlimit (0, numModes - 1, (int) (numModes * x));
-    applyPattern();
+    controls.set (Control::mode, (float) juce::jlimit (0, numModes - 1, (int) (numModes * x)));
 }
 
 void MTapDelayEngine::setSpread (bool shouldSpread) noexcept
 {
-    spread = shouldSpread;
-    applyPattern();
+    controls.set (Control::spread, shouldSpread ? 1.0f : 0.0f);
 }
 
 void MTapDelayEngine::setDamping (float x) noexcept
@@ -145,22 +145,27 @@ void MTapDelayEngine::setDamping (float x) noexcept
 
 void MTapDelayEngine::applyPattern() noexcept
 {
-    const auto& [levels, pans] = patterns[(std::size_t) mode];
-    const bool isSpread = spread;
+    controls.deriveIfChanged (
+        [this] (const Controls::Values& control)
+        {
+            const auto& [levels, pans] = patterns[(std::size_t) control[Control::mode]];
+            crossFeedback = control[Control::spread] > 0.0f;
 
-    for (std::size_t k = 0; k < numTaps; ++k)
-    {
-        sideLeft.tapGains[k].setTargetValue (isSpread ? levels[k] * std::sqrt (1.0f - pans[k]) : levels[k]);
-        sideRight.tapGains[k].setTargetValue (isSpread ? levels[k] * std::sqrt (pans[k]) : levels[k]);
-    }
+            for (std::size_t k = 0; k < numTaps; ++k)
+            {
+                sideLeft.tapGains[k].setTargetValue (crossFeedback ? levels[k] * std::sqrt (1.0f - pans[k])
+                                                                   : levels[k]);
+                sideRight.tapGains[k].setTargetValue (crossFeedback ? levels[k] * std::sqrt (pans[k]) : levels[k]);
+            }
+        });
 }
 
 void MTapDelayEngine::process (float* left, float* right, int numSamples) noexcept
 {
+    applyPattern();
     const auto feedback = feedbackRamp.getNextValue();
     const auto dip = time.getNextFeedbackDip();
     const auto targetSeconds = time.getNextSeconds();
-    const bool crossFeedback = spread;
     auto* wetLeft = wetBuffer[0];
     auto* wetRight = wetBuffer[1];
     damping.advance();

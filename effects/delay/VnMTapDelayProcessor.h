@@ -3,6 +3,7 @@
 #include "effects/delay/DelayProcessor.h"
 #include "effects/delay/DelayTime.h"
 #include "effects/delay/StereoEchoFilter.h"
+#include "effects/dsp/ControlSet.h"
 #include "effects/dsp/DcBlocker.h"
 #include "effects/dsp/DelayLine.h"
 #include "effects/dsp/OnePoleTptFilter.h"
@@ -50,11 +51,20 @@ private:
 
     class SideBlock;
 
+    enum class Control
+    {
+        mode,
+        spread
+    };
+
+    using Controls = ControlSet<Control, 2>;
+
+    /** Aims the taps' gains at the pattern where the mode or the spread has changed since the last time. */
     void applyPattern() noexcept;
 
     float sampleRate;
-    std::atomic<int> mode { 0 };
-    std::atomic<bool> spread { false };
+    Controls controls { { 0.0f, 0.0f }, Controls::First::change };
+    bool crossFeedback = false;
     Ramp feedbackRamp;
     OnePoleTptFilter timeSmoother;
     Side sideLeft, sideRight;

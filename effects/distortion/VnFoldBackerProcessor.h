@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effects/EnginePairProcessor.h"
+#include "effects/dsp/ControlValue.h"
 #include "effects/dsp/DryWetMix.h"
 #include "effects/dsp/ToneFilter.h"
 #include "effects/dsp/WorkBuffer.h"
@@ -26,7 +27,7 @@ public:
 
 private:
     std::atomic<bool> foldBack { false };
-    float biasSign = 1.0f;
+    ControlValue<float> biasSign { 1.0f };
     Ramp threshold, bias;
     ToneFilter toneFilter;
     WorkBuffer<1> work;

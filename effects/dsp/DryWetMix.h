@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effects/dsp/BlockGainRamp.h"
+#include "effects/dsp/ControlValue.h"
 #include "effects/dsp/Ramp.h"
 
 /** The equal-power dry/wet stage with its wet gain. The dry level steps from block to block along a ramp, while the
@@ -35,6 +36,6 @@ public:
 private:
     Ramp dryRamp;
     BlockGainRamp wetRamp;
-    float wetGain;
-    float gain = 1.0f;
+    ControlValue<float> wetGain;
+    ControlValue<float> gain { 1.0f };
 };

@@ -37,29 +37,29 @@ void shift (const float* phases, float offset, float* shifted, int numSamples, I
 LfoPhaseGenerator::LfoPhaseGenerator (float initialSampleRate, float lowestHz, float highestHz) noexcept
     : sampleRate (initialSampleRate), minHz (lowestHz), maxHz (highestHz)
 {
-    updateIncrement();
 }
 
 void LfoPhaseGenerator::setRate (float x) noexcept
 {
-    rate = x;
-    updateIncrement();
+    rate.set (Control::rate, x);
 }
 
 void LfoPhaseGenerator::setSampleRate (float newSampleRate) noexcept
 {
     sampleRate = newSampleRate;
     phase = 0.0f;
-    updateIncrement();
+    rate.announceChange();
 }
 
 void LfoPhaseGenerator::updateIncrement() noexcept
 {
-    increment = mapToLogRange (rate, minHz, maxHz) / sampleRate;
+    rate.deriveIfChanged ([this] (const auto& control)
+                          { increment = mapToLogRange (control[Control::rate], minHz, maxHz) / sampleRate; });
 }
 
 void LfoPhaseGenerator::renderMono (float* phases, int numSamples) noexcept
 {
+    updateIncrement();
     phase = render (phase, increment, phases, numSamples, std::greater_equal<>());
 }
 
@@ -71,6 +71,7 @@ void LfoPhaseGenerator::renderStereo (float* left, float* right, int numSamples)
 
 void LfoPhaseGenerator::renderStereoOffset (float* left, float* right, int numSamples, float offset) noexcept
 {
+    updateIncrement();
     phase = render (phase, increment, left, numSamples, std::greater<>());
     shift (left, offset, right, numSamples, std::greater<>());
 }

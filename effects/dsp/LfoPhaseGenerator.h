@@ -1,8 +1,14 @@
 #pragma once
 
+#include "effects/dsp/ControlSet.h"
+
 #include <cmath>
 
-/** The phase of an LFO, from 0 to 1, rendered a block at a time. The engines make their own waveform of it. */
+/** The phase of an LFO, from 0 to 1, rendered a block at a time. The engines make their own waveform of it.
+
+    Any thread may set the rate; the rest belongs to the audio thread and to the time between blocks. Each block
+    derives the increment anew where the rate or the sample rate has changed.
+*/
 class LfoPhaseGenerator
 {
 public:
@@ -25,11 +31,16 @@ public:
     void renderStereoOffset (float* left, float* right, int numSamples, float offset) noexcept;
 
 private:
+    enum class Control
+    {
+        rate
+    };
+
     void updateIncrement() noexcept;
 
     float sampleRate;
     const float minHz, maxHz;
-    float rate = defaultRate;
+    ControlSet<Control, 1> rate { { defaultRate } };
     float increment = 0.0f;
     float phase = 0.0f;
 };

@@ -14,19 +14,13 @@ float coefficientFor (float seconds, float sampleRate) noexcept
 }
 } // namespace
 
-CompressorEngine::CompressorEngine (float rate) : sampleRate (rate), outputGain (rate, 1.0f)
-{
-    setAttack (0.3f);
-    setRelease (0.5f);
-    setThreshold (1.0f);
-    setRatio (0.0f);
-}
+CompressorEngine::CompressorEngine (float rate) : sampleRate (rate), outputGain (rate, 1.0f) {}
 
 void CompressorEngine::setSampleRate (float newSampleRate) noexcept
 {
     sampleRate = newSampleRate;
     outputGain.setSampleRate (sampleRate);
-    updateCoefficients();
+    knobs.announceChange();
 }
 
 void CompressorEngine::reset() noexcept
@@ -41,27 +35,22 @@ void CompressorEngine::reset() noexcept
 
 void CompressorEngine::setThreshold (float x) noexcept
 {
-    threshold = mapToThreshold (x);
-    updateCurve();
+    knobs.set (Knob::threshold, x);
 }
 
 void CompressorEngine::setRatio (float x) noexcept
 {
-    // From 1:1 through 2.66:1 at the centre to 56:1.
-    ratio = (float) (1.0 / (1.0 - std::log (1.0 + 92.0 * expCurve (x)) / std::log (101.0)));
-    updateCurve();
+    knobs.set (Knob::ratio, x);
 }
 
 void CompressorEngine::setAttack (float x) noexcept
 {
-    attackSeconds = mapToLogRange (x, 0.3f, 100.0f) * 0.001f;
-    updateCoefficients();
+    knobs.set (Knob::attack, x);
 }
 
 void CompressorEngine::setRelease (float x) noexcept
 {
-    releaseSeconds = mapToLogRange (x, 5.0f, 1000.0f) * 0.001f;
-    updateCoefficients();
+    knobs.set (Knob::release, x);
 }
 
 void CompressorEngine::setGain (float x) noexcept
@@ -69,14 +58,16 @@ void CompressorEngine::setGain (float x) noexcept
     outputGain.setTargetValue (mapToGain (x, gainRangeDb));
 }
 
-void CompressorEngine::updateCurve() noexcept
+void CompressorEngine::derive (const Knobs::Values& knob) noexcept
 {
+    // From 1:1 through 2.66:1 at the centre to 56:1.
+    const auto ratio = (float) (1.0 / (1.0 - std::log (1.0 + 92.0 * expCurve (knob[Knob::ratio])) / std::log (101.0)));
+    threshold = mapToThreshold (knob[Knob::threshold]);
     slopeExponent = 1.0f / ratio - 1.0f;
     thresholdFactor = (float) std::pow ((double) threshold, (double) (1.0f - 1.0f / ratio));
-}
 
-void CompressorEngine::updateCoefficients() noexcept
-{
+    const auto attackSeconds = mapToLogRange (knob[Knob::attack], 0.3f, 100.0f) * 0.001f;
+    const auto releaseSeconds = mapToLogRange (knob[Knob::release], 5.0f, 1000.0f) * 0.001f;
     attackCoefficient = coefficientFor (attackSeconds, sampleRate);
     releaseCoefficient = coefficientFor (releaseSeconds, sampleRate);
     detectorReleaseCoefficient = coefficientFor (0.25f * releaseSeconds, sampleRate);
@@ -84,6 +75,7 @@ void CompressorEngine::updateCoefficients() noexcept
 
 void CompressorEngine::process (float* samples, int numSamples) noexcept
 {
+    knobs.deriveIfChanged ([this] (const Knobs::Values& knob) { derive (knob); });
     const auto makeUpGain = outputGain.getNextValue();
     auto level = envelope;
     auto gain = gainState;

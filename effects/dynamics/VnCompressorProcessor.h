@@ -1,9 +1,13 @@
 #pragma once
 
 #include "effects/EnginePairProcessor.h"
+#include "effects/dsp/ControlSet.h"
 #include "effects/dsp/Ramp.h"
 
-/** One channel of Compressor: a peak detector, a hard-knee curve, and attack and release on the gain. */
+/** One channel of Compressor: a peak detector, a hard-knee curve, and attack and release on the gain.
+
+    The curve and the coefficients are derived at the start of a block, from the knobs and the sample rate.
+*/
 class CompressorEngine
 {
 public:
@@ -21,13 +25,22 @@ public:
     void setGain (float x) noexcept;
 
 private:
-    void updateCurve() noexcept;
-    void updateCoefficients() noexcept;
+    enum class Knob
+    {
+        threshold,
+        ratio,
+        attack,
+        release
+    };
+
+    using Knobs = ControlSet<Knob, 4>;
+
+    void derive (const Knobs::Values&) noexcept;
 
     float sampleRate;
-    float threshold = 1.0f, ratio = 1.0f;
+    Knobs knobs { { 1.0f, 0.0f, 0.3f, 0.5f } };
+    float threshold = 1.0f;
     float slopeExponent = 0.0f, thresholdFactor = 1.0f;
-    float attackSeconds = 1.0f, releaseSeconds = 1.0f;
     float attackCoefficient = 0.0f, releaseCoefficient = 0.0f, detectorReleaseCoefficient = 0.0f;
     float envelope = 0.0f;
     float gainState = 1.0f;

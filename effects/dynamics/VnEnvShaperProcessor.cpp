@@ -36,15 +36,13 @@ EnvShaperEngine::EnvShaperEngine (float sampleRate) : mix (sampleRate, 0.0f, 1.0
 {
     releaseFactors[fast] = releaseFactors[slow] = releaseFactor (-3.4f);
     attackCoefficients[sustainA] = attackCoefficients[sustainB] = attackCoefficient (-1.4f);
-    updateAttack();
-    updateSustain();
 }
 
 void EnvShaperEngine::reset() noexcept
 {
     state = {};
-    attackBoost = true;
-    sustainBoost = true;
+    setAttackBoost (true);
+    setSustainBoost (true);
     setAttack (0.0f);
     setSustain (0.0f);
     mix.reset (1.0f, 1.0f);
@@ -52,46 +50,44 @@ void EnvShaperEngine::reset() noexcept
 
 void EnvShaperEngine::setAttack (float x) noexcept
 {
-    attackKnob = x;
-    updateAttack();
+    controls.set (Control::attack, x);
 }
 
 void EnvShaperEngine::setSustain (float x) noexcept
 {
-    sustainKnob = x;
-    updateSustain();
+    controls.set (Control::sustain, x);
 }
 
 void EnvShaperEngine::setAttackBoost (bool shouldBoost) noexcept
 {
-    attackBoost = shouldBoost;
-    updateAttack();
+    controls.set (Control::attackBoost, shouldBoost ? 1.0f : 0.0f);
 }
 
 void EnvShaperEngine::setSustainBoost (bool shouldBoost) noexcept
 {
-    sustainBoost = shouldBoost;
-    updateSustain();
+    controls.set (Control::sustainBoost, shouldBoost ? 1.0f : 0.0f);
 }
 
-void EnvShaperEngine::updateAttack() noexcept
+void EnvShaperEngine::deriveCoefficients (const Controls::Values& control) noexcept
 {
-    const auto attackShape = attackBoost ? 0.5f + 0.5f * attackKnob : 0.5f - 0.495f * attackKnob;
-    const auto boosts = attackShape > 0.5f;
-    attackCoefficients[fast] = attackCoefficient (boosts ? -1.5f : 5.0f * attackShape - 4.0f);
-    attackCoefficients[slow] = attackCoefficient (boosts ? 1.0f - 5.0f * attackShape : -1.5f);
-}
+    const auto attackKnob = control[Control::attack];
+    const auto attackShape =
+        control[Control::attackBoost] > 0.0f ? 0.5f + 0.5f * attackKnob : 0.5f - 0.495f * attackKnob;
+    const auto attackBoosts = attackShape > 0.5f;
+    attackCoefficients[fast] = attackCoefficient (attackBoosts ? -1.5f : 5.0f * attackShape - 4.0f);
+    attackCoefficients[slow] = attackCoefficient (attackBoosts ? 1.0f - 5.0f * attackShape : -1.5f);
 
-void EnvShaperEngine::updateSustain() noexcept
-{
-    const auto sustainShape = sustainBoost ? 0.5f + 0.5f * sustainKnob : 0.5f - 0.4f * sustainKnob;
-    const auto boosts = sustainShape > 0.5f;
-    releaseFactors[sustainA] = releaseFactor (boosts ? -4.5f : -3.15f - 2.7f * sustainShape);
-    releaseFactors[sustainB] = releaseFactor (boosts ? 2.7f * sustainShape - 5.85f : -4.5f);
+    const auto sustainKnob = control[Control::sustain];
+    const auto sustainShape =
+        control[Control::sustainBoost] > 0.0f ? 0.5f + 0.5f * sustainKnob : 0.5f - 0.4f * sustainKnob;
+    const auto sustainBoosts = sustainShape > 0.5f;
+    releaseFactors[sustainA] = releaseFactor (sustainBoosts ? -4.5f : -3.15f - 2.7f * sustainShape);
+    releaseFactors[sustainB] = releaseFactor (sustainBoosts ? 2.7f * sustainShape - 5.85f : -4.5f);
 }
 
 void EnvShaperEngine::process (float* left, float* right, int numSamples) noexcept
 {
+    controls.deriveIfChanged ([this] (const Controls::Values& control) { deriveCoefficients (control); });
     shape (left, right, work[0], work[1], numSamples);
 
     if (state.followers[fast] < silentEnvelope)

@@ -1,13 +1,15 @@
 #pragma once
 
 #include "effects/StereoEngineProcessor.h"
+#include "effects/dsp/ControlSet.h"
 #include "effects/dsp/DryWetMix.h"
 #include "effects/dsp/WorkBuffer.h"
 
 /** Both channels of EnvShaper. Two followers that rise at different speeds part at an onset, and two that fall at
     different speeds part in a tail; the gaps between them raise or lower the signal, which is then clipped softly.
 
-    The coefficients are per sample, so the effect is quicker at higher sample rates.
+    The coefficients are per sample, so the effect is quicker at higher sample rates. They are derived from the
+    controls at the start of a block.
 */
 class EnvShaperEngine
 {
@@ -38,18 +40,26 @@ private:
 
     using PerFollower = std::array<float, numFollowers>;
 
+    enum class Control
+    {
+        attack,
+        sustain,
+        attackBoost,
+        sustainBoost
+    };
+
+    using Controls = ControlSet<Control, 4>;
+
     struct State
     {
         PerFollower followers {};
         float toneLeft = 0.0f, toneRight = 0.0f;
     };
 
-    void updateAttack() noexcept;
-    void updateSustain() noexcept;
+    void deriveCoefficients (const Controls::Values&) noexcept;
     void shape (const float* left, const float* right, float* wetLeft, float* wetRight, int numSamples) noexcept;
 
-    float attackKnob = 0.0f, sustainKnob = 0.0f;
-    std::atomic<bool> attackBoost { true }, sustainBoost { true };
+    Controls controls { { 0.0f, 0.0f, 1.0f, 1.0f } };
     PerFollower attackCoefficients {}, releaseFactors {};
     State state;
     WorkBuffer<2> work;

@@ -89,7 +89,7 @@ float GateEngine::Shutter::getNextGain (bool isTriggered, const Timing& timing) 
 void GateEngine::process (float* left, float* right, int numSamples) noexcept
 {
     const auto timing = getTiming();
-    const auto openingLevel = threshold;
+    const float openingLevel = threshold;
     auto* wetLeft = work[0];
     auto* wetRight = work[1];
     LocalCopy gate { shutter };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effects/StereoEngineProcessor.h"
+#include "effects/dsp/ControlValue.h"
 #include "effects/dsp/DryWetMix.h"
 #include "effects/dsp/WorkBuffer.h"
 
@@ -52,8 +53,8 @@ private:
     Timing getTiming() const noexcept;
 
     float sampleRate;
-    float threshold = 0.0f;
-    float attackMs = 0.0f, releaseMs = 0.0f;
+    ControlValue<float> threshold { 0.0f };
+    ControlValue<float> attackMs { 0.0f }, releaseMs { 0.0f };
     Shutter shutter;
     WorkBuffer<2> work;
 };

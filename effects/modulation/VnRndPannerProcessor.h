@@ -2,6 +2,7 @@
 
 #include "effects/StereoEngineProcessor.h"
 #include "effects/dsp/ControlMaps.h"
+#include "effects/dsp/ControlValue.h"
 #include "effects/dsp/DryWetMix.h"
 #include "effects/dsp/WorkBuffer.h"
 
@@ -46,7 +47,7 @@ private:
     void drawPosition() noexcept;
 
     float sampleRate;
-    float rateHz = 0.0f, range = 0.5f, smooth = 0.0f;
+    ControlValue<float> rateHz { 0.0f }, range { 0.5f }, smooth { 0.0f };
     float phase = 0.0f;
     PanGain leftGain, rightGain;
     WorkBuffer<2> wetBuffer;

@@ -23,7 +23,7 @@ void TremoloPanEngine::reset() noexcept
 void TremoloPanEngine::process (float* samples, const float* phases, int numSamples) noexcept
 {
     const auto depth = modRamp.getNextValue();
-    const auto steepness = shape;
+    const float steepness = shape;
     auto* wet = wetBuffer[0];
 
     renderSine (phases, wet, numSamples);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effects/LfoEffectProcessor.h"
+#include "effects/dsp/ControlValue.h"
 #include "effects/modulation/ModulationEngine.h"
 
 /** One channel of Tremolo/Pan: the level dips along a raised sine, whose top the shape control flattens. */
@@ -18,7 +19,7 @@ public:
 
 private:
     Ramp modRamp;
-    float shape = 1.0f;
+    ControlValue<float> shape { 1.0f };
 };
 
 /** Tremolo/Pan: both channels pulse together or, with Width on, in turn. */

@@ -73,7 +73,9 @@ void VnFreqShifterProcessor::setParameter (int index, float value)
             break;
 
         case offset:
-            stereoOffset = 0.5f * value;
+            if (value > 0.0f)
+                stereoOffset = 0.5f * value;
+
             stereo = value > 0.0f;
             break;
 
@@ -87,7 +89,6 @@ void VnFreqShifterProcessor::reset()
 {
     LfoEffectProcessor::reset();
     lfo.setRate (0.0f);
-    stereoOffset = 0.0f;
 }
 
 void VnFreqShifterProcessor::renderStereoPhases (float* left, float* right, int numSamples)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effects/LfoEffectProcessor.h"
+#include "effects/dsp/ControlValue.h"
 #include "effects/dsp/DryWetMix.h"
 #include "effects/spectral/HilbertTransformer.h"
 #include "effects/spectral/QuadratureOscillator.h"
@@ -52,5 +53,6 @@ public:
 private:
     void renderStereoPhases (float* left, float* right, int numSamples) override;
 
-    float stereoOffset = 0.0f;
+    // Only read while `stereo` is on, which is switched on after the offset is stored.
+    ControlValue<float> stereoOffset { 0.0f };
 };

@@ -104,42 +104,47 @@ PitchShifterEngine::PitchShifterEngine (float)
 
 void PitchShifterEngine::setSampleRate (float) noexcept
 {
+    // The ramps jump to their targets, which must first take up the latest changes.
+    deriveRates();
     setSampleRateOf (referenceRate, mix, rateLeft, rateRight);
 }
 
 void PitchShifterEngine::setShift (float x) noexcept
 {
-    shiftAmount = juce::jlimit (0.001f, 1.0f, expCurve (x));
-    update();
+    controls.set (Control::shiftAmount, juce::jlimit (0.001f, 1.0f, expCurve (x)));
 }
 
 void PitchShifterEngine::setOffset (float x) noexcept
 {
-    offsetFactor = 1.0f + (1.3f - 1.0f) * x;
-    update();
+    controls.set (Control::offsetFactor, 1.0f + (1.3f - 1.0f) * x);
 }
 
 void PitchShifterEngine::setDetuneMode (bool shouldDetune) noexcept
 {
-    detuneMode = shouldDetune;
-    update();
+    controls.set (Control::detuneMode, shouldDetune ? 1.0f : 0.0f);
 }
 
 void PitchShifterEngine::setShiftUp (bool shouldShiftUp) noexcept
 {
-    shiftUp = shouldShiftUp;
-    update();
+    controls.set (Control::shiftUp, shouldShiftUp ? 1.0f : 0.0f);
 }
 
-void PitchShifterEngine::update() noexcept
+void PitchShifterEngine::deriveRates() noexcept
 {
-    const auto reach = reachOf (shiftUp, detuneMode);
-    rateLeft.setTargetValue (sweepRateHz (1.0f + reach.left * shiftAmount));
-    rateRight.setTargetValue (sweepRateHz (1.0f + reach.right * offsetFactor * shiftAmount));
+    controls.deriveIfChanged (
+        [this] (const Controls::Values& control)
+        {
+            const auto reach = reachOf (control[Control::shiftUp] > 0.0f, control[Control::detuneMode] > 0.0f);
+            const auto shiftAmount = control[Control::shiftAmount];
+            offsetFactor = control[Control::offsetFactor];
+            rateLeft.setTargetValue (sweepRateHz (1.0f + reach.left * shiftAmount));
+            rateRight.setTargetValue (sweepRateHz (1.0f + reach.right * offsetFactor * shiftAmount));
+        });
 }
 
 void PitchShifterEngine::process (float* left, float* right, int numSamples) noexcept
 {
+    deriveRates();
     phasorLeft.setRate (rateLeft.getNextValue());
     phasorRight.setRate (rateRight.getNextValue());
 

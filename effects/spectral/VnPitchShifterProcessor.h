@@ -1,6 +1,7 @@
 #pragma once
 
 #include "effects/StereoEngineProcessor.h"
+#include "effects/dsp/ControlSet.h"
 #include "effects/dsp/DelayLine.h"
 #include "effects/dsp/DryWetMix.h"
 #include "effects/dsp/WorkBuffer.h"
@@ -21,7 +22,8 @@ private:
 
 /** Both channels of Pitch Shifter. Two taps sweep a short ring, and each fades out before it jumps back.
 
-    Everything here is counted in samples, so the interval is the same at every sample rate.
+    Everything here is counted in samples, so the interval is the same at every sample rate. The sweep rates are
+    derived from the controls at the start of a block.
 */
 class PitchShifterEngine
 {
@@ -43,11 +45,21 @@ public:
     DryWetMix mix;
 
 private:
-    void update() noexcept;
+    enum class Control
+    {
+        shiftAmount,
+        offsetFactor,
+        shiftUp,
+        detuneMode
+    };
 
-    float shiftAmount = 0.0f;
+    using Controls = ControlSet<Control, 4>;
+
+    /** Aims the sweep rates where anything has changed since the last time. */
+    void deriveRates() noexcept;
+
+    Controls controls { { 0.0f, 1.0f, 1.0f, 0.0f }, Controls::First::change };
     float offsetFactor = 1.0f;
-    std::atomic<bool> shiftUp { true }, detuneMode { false };
     Ramp rateLeft, rateRight;
     DualPhasor phasorLeft, phasorRight;
     DelayLine ringLeft, ringRight;
