@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+
 namespace
 {
 using Compressor = VnCompressorProcessor;
@@ -40,6 +42,44 @@ TEST (Compressor, AttackAndReleaseLeaveOnePerCentAfterTheirTimesAtAnyRate)
         rig.set ({ { Compressor::threshold, 1.0f } });
         const auto released = rig.render (Signal ((size_t) rig.samples (std::sqrt (0.005)), 1.0f)).left;
         EXPECT_NEAR ((1.0 - released.back()) / reduction, 0.01, 0.0005);
+    }
+}
+
+/*  Another thread throws one control between its ends as fast as it can, while a steady tone at -10 dBFS plays. Each
+    block must meet a curve that some setting gives, and at unity make-up gain none of them boosts.
+*/
+TEST (Compressor, NeverBoostsWhileAnotherThreadThrowsTheThresholdOrTheRatio)
+{
+    constexpr double sampleRate = 44100.0;
+    const auto tone =
+        sine (1000.0, sampleRate, (int) (16 * sampleRate), (float) juce::Decibels::decibelsToGain (-10.0));
+
+    // The other control lies where a mismatch shows most: a steep ratio, or a threshold far below the tone.
+    for (const auto& [thrown, other, otherValue] : { std::tuple (Compressor::threshold, Compressor::ratio, 1.0f),
+                                                     std::tuple (Compressor::ratio, Compressor::threshold, 0.0f) })
+    {
+        auto rig = makeRig<Compressor> (
+            { { other, otherValue }, { Compressor::attack, 0.0f }, { Compressor::gain, 0.0f } }, sampleRate);
+        std::atomic<bool> isPlaying { true };
+
+        std::thread knob (
+            [&, control = thrown]
+            {
+                for (int turn = 0; isPlaying; ++turn)
+                    rig.effect->setParameter (control, (float) (turn % 2));
+            });
+
+        const auto output = rig.render (tone).left;
+        isPlaying = false;
+        knob.join();
+
+        double largestGain = 0.0;
+
+        for (size_t i = 0; i < tone.size(); ++i)
+            if (tone[i] != 0.0f)
+                largestGain = std::max (largestGain, (double) output[i] / tone[i]);
+
+        EXPECT_LT (decibels (largestGain), 0.001) << (thrown == Compressor::threshold ? "threshold" : "ratio");
     }
 }
 } // namespace
