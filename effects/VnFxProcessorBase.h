@@ -20,7 +20,8 @@ struct Preparation
 
     No host ever sees these processors: their owner calls them directly. process() and reset() run on the audio
     thread and prepare() between blocks, while setParameter() and parameterChanged() run on whichever thread
-    changed the parameter. Those two take no lock, so they only store control values, ramp targets and atomic flags.
+    changed the parameter. Those two take no lock, so they only store control values and ramp targets, as atomics; what
+    several values give together is derived by process() or prepare() (see ControlSet).
 
     process() is called only once a preparation has succeeded, and for no more samples than the last one announced:
     the engine prepares every stage again before a longer block.
