@@ -41,20 +41,20 @@ LfoPhaseGenerator::LfoPhaseGenerator (float initialSampleRate, float lowestHz, f
 
 void LfoPhaseGenerator::setRate (float x) noexcept
 {
-    rate.set (Control::rate, x);
+    controls.set (Control::rate, x);
 }
 
 void LfoPhaseGenerator::setSampleRate (float newSampleRate) noexcept
 {
     sampleRate = newSampleRate;
     phase = 0.0f;
-    rate.announceChange();
+    controls.announceChange();
 }
 
 void LfoPhaseGenerator::updateIncrement() noexcept
 {
-    rate.deriveIfChanged ([this] (const auto& control)
-                          { increment = mapToLogRange (control[Control::rate], minHz, maxHz) / sampleRate; });
+    controls.deriveIfChanged ([this] (const auto& control)
+                              { increment = mapToLogRange (control[Control::rate], minHz, maxHz) / sampleRate; });
 }
 
 void LfoPhaseGenerator::renderMono (float* phases, int numSamples) noexcept

@@ -40,7 +40,7 @@ private:
 
     float sampleRate;
     const float minHz, maxHz;
-    ControlSet<Control, 1> rate { { defaultRate } };
+    ControlSet<Control, 1> controls { { defaultRate } };
     float increment = 0.0f;
     float phase = 0.0f;
 };
