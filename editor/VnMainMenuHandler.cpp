@@ -1,9 +1,5 @@
 #include "editor/VnMainMenuHandler.h"
 
-#include "core/state/XmlStorage.h"
-
-#include <filesystem>
-
 namespace
 {
 constexpr std::pair<int, juce::uint32> popupMenuLookAndFeelColours[] {
@@ -13,56 +9,6 @@ constexpr std::pair<int, juce::uint32> popupMenuLookAndFeelColours[] {
     { juce::PopupMenu::highlightedTextColourId, 0xddffffff },
     { juce::PopupMenu::headerTextColourId, 0xff121212 },
 };
-
-juce::Array<juce::File> sortedByPath (juce::Array<juce::File> files)
-{
-    std::stable_sort (files.begin(), files.end(),
-                      [] (const juce::File& a, const juce::File& b)
-                      { return a.getFullPathName().compareIgnoreCase (b.getFullPathName()) < 0; });
-    return files;
-}
-
-std::filesystem::path nativePath (const juce::File& file)
-{
-#if JUCE_WINDOWS
-    return file.getFullPathName().toWideCharPointer();
-#else
-    return file.getFullPathName().toRawUTF8();
-#endif
-}
-
-/** Whether links have led back to a folder on the way down from root. JUCE's own check misses relative links. */
-bool closesLoop (const juce::File& folder, const juce::File& root)
-{
-    std::error_code ignored;
-
-    for (auto above = folder; above.isAChildOf (root);)
-    {
-        above = above.getParentDirectory();
-
-        if (std::filesystem::equivalent (nativePath (above), nativePath (folder), ignored))
-            return true;
-    }
-
-    return false;
-}
-
-juce::Array<juce::File> findSubFolders (const juce::File& parent, const juce::File& root)
-{
-    juce::Array<juce::File> found;
-
-    for (const auto& folder :
-         parent.findChildFiles (juce::File::findDirectories | juce::File::ignoreHiddenFiles, false))
-    {
-        if (! closesLoop (folder, root))
-        {
-            found.add (folder);
-            found.addArray (findSubFolders (folder, root));
-        }
-    }
-
-    return found;
-}
 
 void showUnder (juce::Button& target, juce::PopupMenu menu, juce::Rectangle<int> editorBounds, float widthFraction,
                 int maximumNumColumns, VnMainMenuHandler::MenuCallback callback)
@@ -135,46 +81,85 @@ void VnMainMenuHandler::showPresetMenu (juce::Rectangle<int> editorBounds, juce:
 
 juce::PopupMenu VnMainMenuHandler::rebuildPresetList (const juce::File& folder)
 {
-    presetFiles.clear();
+    updatePresetFiles (folder);
 
     juce::PopupMenu menu;
     menu.setLookAndFeel (&popupMenuLookAndFeel);
 
     if (folder != juce::File())
-        buildPresetMenu (menu, folder);
+        buildPresetMenu (menu);
 
     return menu;
 }
 
-void VnMainMenuHandler::buildPresetMenu (juce::PopupMenu& menu, const juce::File& folder)
+void VnMainMenuHandler::updatePresetFiles (const juce::File& folder)
 {
-    // Folders of every depth stand side by side.
-    for (const auto& subFolder : sortedByPath (findSubFolders (folder, folder)))
+    if (folder == juce::File())
     {
-        juce::PopupMenu subMenu;
-        addPresets (subMenu, subFolder, juce::File::findFiles);
-        menu.addSubMenu (subFolder.getFileName(), subMenu);
+        presetList = {};
+        presetFiles.clear();
+        return;
     }
 
-    addPresets (menu, folder, juce::File::findFiles | juce::File::ignoreHiddenFiles);
+    if (! presetList.update (folder))
+        return;
+
+    presetFiles.clearQuick();
+
+    for (const auto& subFolder : presetList.getSubFolders())
+        presetFiles.addArray (subFolder.presets);
+
+    presetFiles.addArray (presetList.getRootPresets());
 }
 
-void VnMainMenuHandler::addPresets (juce::PopupMenu& menu, const juce::File& folder, int whatToLookFor)
+void VnMainMenuHandler::buildPresetMenu (juce::PopupMenu& menu)
 {
-    for (const auto& file : sortedByPath (folder.findChildFiles (whatToLookFor, false, presetPattern)))
-    {
-        // JUCE lists whatever is not a folder: a pipe, or a link to a device.
-        if (! XmlStorage::isRegularFile (file))
-            continue;
+    int itemId = 0;
 
-        presetFiles.add (file);
-        menu.addItem (presetFiles.size(), file.getFileNameWithoutExtension());
+    // Folders of every depth stand side by side, each under its own name, and then come the root's own presets.
+    for (const auto& subFolder : presetList.getSubFolders())
+    {
+        juce::PopupMenu subMenu;
+
+        for (const auto& file : subFolder.presets)
+            subMenu.addItem (++itemId, file.getFileNameWithoutExtension());
+
+        menu.addSubMenu (subFolder.file.getFileName(), subMenu);
     }
+
+    for (const auto& file : presetList.getRootPresets())
+        menu.addItem (++itemId, file.getFileNameWithoutExtension());
+
+    if (const auto note = cutNote (presetList.getCut()); note.isNotEmpty())
+    {
+        menu.addSeparator();
+        menu.addItem (cutNoteItemId, note, false);
+    }
+}
+
+juce::String VnMainMenuHandler::cutNote (PresetFolderList::Cut cut)
+{
+    using Cut = PresetFolderList::Cut;
+
+    switch (cut)
+    {
+        case Cut::depth:
+            return "Folders deeper than " + juce::String (PresetFolderList::deepestLevel) + " are left out";
+        case Cut::folders:
+            return "Only the first " + juce::String (PresetFolderList::mostFolders) + " folders are listed";
+        case Cut::presets:
+            return "Only the first " + juce::String (PresetFolderList::mostPresets) + " presets are listed";
+        case Cut::names:
+            return "Only the first " + juce::String (PresetFolderList::mostNamesRead) + " files are looked at";
+        case Cut::none: break;
+    }
+
+    return {};
 }
 
 int VnMainMenuHandler::stepPreset (Direction direction, const juce::File& currentFile, const juce::File& folder)
 {
-    rebuildPresetList (folder);
+    updatePresetFiles (folder);
 
     if (presetFiles.isEmpty())
         return 0;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "editor/PresetFolderList.h"
 #include "lookandfeel/VnCLAF_PopupMenu.h"
 
 /** The main menu, the preset menu and the list of preset files behind it. The editor carries out what is chosen.
@@ -34,19 +35,21 @@ public:
     using MenuCallback = std::function<void (int itemId)>;
 
     static constexpr auto presetExtension = ".vnpreset";
-    static constexpr auto presetPattern = "*.vnpreset";
+    static constexpr auto presetPattern = PresetFolderList::presetPattern;
 
     VnMainMenuHandler();
     virtual ~VnMainMenuHandler() = default;
 
     void showMainMenu (juce::Rectangle<int> editorBounds, juce::Button& target, MenuCallback);
 
-    /** Lists the folder afresh. Shows nothing if the folder is juce::File(). */
+    /** Lists the folder as it is now, within the bounds of PresetFolderList, and says so at the end where they left
+        something out. Shows nothing if the folder is juce::File().
+    */
     void showPresetMenu (juce::Rectangle<int> editorBounds, juce::Button& target, const juce::File& folder,
                          MenuCallback);
 
-    /** Lists the folder afresh and returns the ID of the current file's neighbour, or 0 if there is none. From a file
-        that is not in the list, it goes on from the preset last stepped to.
+    /** Lists the folder as it is now and returns the ID of the current file's neighbour, or 0 if there is none. From a
+       file that is not in the list, it goes on from the preset last stepped to.
     */
     int stepPreset (Direction, const juce::File& currentFile, const juce::File& folder);
 
@@ -60,9 +63,14 @@ protected:
 private:
     juce::PopupMenu buildMainMenu();
     juce::PopupMenu rebuildPresetList (const juce::File& folder);
-    void buildPresetMenu (juce::PopupMenu&, const juce::File& folder);
-    void addPresets (juce::PopupMenu&, const juce::File& folder, int whatToLookFor);
+    void updatePresetFiles (const juce::File& folder);
+    void buildPresetMenu (juce::PopupMenu&);
+    static juce::String cutNote (PresetFolderList::Cut);
 
+    /** The item that says what the list leaves out. It cannot be chosen. */
+    static constexpr int cutNoteItemId = 99999999;
+
+    PresetFolderList presetList;
     juce::Array<juce::File> presetFiles;
     int currentPresetIndex = -1;
     std::array<juce::HyperlinkButton, 3> webLinks;

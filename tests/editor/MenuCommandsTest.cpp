@@ -146,7 +146,7 @@ TEST_F (PresetBrowsing, FolderLinksAreFollowedButNotInCircles)
         ASSERT_TRUE (juce::File::createSymbolicLink (folder.getChildFile (link), target, false));
 
     rig.click ("preset");
-    EXPECT_EQ (Modal::menuItems(), "a|toB|b|toA");
+    EXPECT_EQ (Modal::menuItems(), "a|b");
 }
 
 TEST_F (PresetBrowsing, TheArrowsGoRoundAndCarryOnAfterInitialize)

@@ -1,0 +1,267 @@
+#include "editor/PresetFolderList.h"
+
+#include <algorithm>
+#include <deque>
+#include <filesystem>
+#include <optional>
+#include <set>
+
+#if JUCE_WINDOWS
+#include <windows.h>
+#else
+#include <sys/stat.h>
+#endif
+
+namespace
+{
+/** Some file systems keep a folder's time in whole seconds, FAT in two: within that a later change may leave it. */
+constexpr std::int64_t coarsestTimeNs = 2'500'000'000LL;
+
+std::int64_t nowNs()
+{
+    return juce::Time::currentTimeMillis() * 1'000'000;
+}
+
+std::filesystem::path nativePath (const juce::File& file)
+{
+#if JUCE_WINDOWS
+    return file.getFullPathName().toWideCharPointer();
+#else
+    return file.getFullPathName().toRawUTF8();
+#endif
+}
+
+juce::String nameOf (const std::filesystem::path& path)
+{
+#if JUCE_WINDOWS
+    return juce::String (path.filename().wstring().c_str());
+#else
+    return juce::String::fromUTF8 (path.filename().c_str());
+#endif
+}
+
+/** What the name leads to, links followed. */
+std::optional<PresetFolderList::Status> statusOf (const juce::File& file)
+{
+    PresetFolderList::Status status;
+
+#if JUCE_WINDOWS
+    const auto handle = CreateFileW (file.getFullPathName().toWideCharPointer(), FILE_READ_ATTRIBUTES,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                     FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+
+    if (handle == INVALID_HANDLE_VALUE)
+        return {};
+
+    BY_HANDLE_FILE_INFORMATION information {};
+    const auto isKnown = GetFileInformationByHandle (handle, &information) != 0;
+    CloseHandle (handle);
+
+    if (! isKnown)
+        return {};
+
+    // In hundreds of nanoseconds since 1601.
+    const auto written = (std::int64_t) information.ftLastWriteTime.dwHighDateTime << 32
+                         | (std::int64_t) information.ftLastWriteTime.dwLowDateTime;
+    status.identity = { information.dwVolumeSerialNumber,
+                        (std::uint64_t) information.nFileIndexHigh << 32 | information.nFileIndexLow };
+    status.modifiedNs = (written - 116444736000000000) * 100;
+    status.isFolder = (information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+#else
+    struct stat found
+    {
+    };
+
+    if (::stat (file.getFullPathName().toRawUTF8(), &found) != 0)
+        return {};
+
+    status.identity = { (std::uint64_t) found.st_dev, (std::uint64_t) found.st_ino };
+    status.modifiedNs = (std::int64_t) found.st_mtim.tv_sec * 1'000'000'000 + found.st_mtim.tv_nsec;
+    status.isFolder = S_ISDIR (found.st_mode);
+#endif
+
+    return status;
+}
+
+bool comesFirst (const juce::File& a, const juce::File& b)
+{
+    return a.getFullPathName().compareIgnoreCase (b.getFullPathName()) < 0;
+}
+
+/** Reads the folder's names, no more than the given number. A folder that cannot be read holds nothing. */
+PresetFolderList::Reading readFolder (const juce::File& folder, const PresetFolderList::Status& status, int mostNames)
+{
+    PresetFolderList::Reading reading;
+    reading.status = status;
+    reading.readAtNs = nowNs();
+
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::directory_iterator entry (nativePath (folder), fs::directory_options::skip_permission_denied, error);
+    const auto ignoresCase = ! juce::File::areFileNamesCaseSensitive();
+
+    for (; ! error && entry != fs::directory_iterator(); entry.increment (error))
+    {
+        if (reading.numNames == mostNames)
+        {
+            reading.isComplete = false;
+            break;
+        }
+
+        ++reading.numNames;
+        const auto name = nameOf (entry->path());
+        const auto file = folder.getChildFile (name);
+        std::error_code ignored;
+
+        // Links are followed: a link to a device or a pipe is neither.
+        if (entry->is_directory (ignored))
+        {
+            if (! file.isHidden())
+                reading.folders.push_back (file);
+        }
+        else if (name.matchesWildcard (PresetFolderList::presetPattern, ignoresCase)
+                 && entry->is_regular_file (ignored))
+        {
+            reading.presets.emplace_back (file, file.isHidden());
+        }
+    }
+
+    std::stable_sort (reading.folders.begin(), reading.folders.end(), comesFirst);
+    std::stable_sort (reading.presets.begin(), reading.presets.end(),
+                      [] (const auto& a, const auto& b) { return comesFirst (a.first, b.first); });
+    return reading;
+}
+} // namespace
+
+bool PresetFolderList::Reading::isSettled() const noexcept
+{
+    return status.modifiedNs < readAtNs - coarsestTimeNs;
+}
+
+bool PresetFolderList::update (const juce::File& root)
+{
+    if (hasWalked && root == lastRoot && isUnchanged())
+        return false;
+
+    walk (root);
+    return true;
+}
+
+bool PresetFolderList::isUnchanged() const
+{
+    // A root that was no folder may have become one.
+    if (listed.empty())
+        return false;
+
+    for (const auto& [folder, status] : listed)
+    {
+        const auto now = statusOf (folder);
+        const auto reading = readings.find (folder.getFullPathName());
+
+        if (! now.has_value() || ! now->isSameAs (status) || reading == readings.end() || ! reading->second.isSettled())
+            return false;
+    }
+
+    return true;
+}
+
+PresetFolderList::Reading PresetFolderList::readingOf (const juce::File& folder, const Status& status,
+                                                       int mostNames) const
+{
+    if (const auto kept = readings.find (folder.getFullPathName()); kept != readings.end())
+    {
+        const auto& reading = kept->second;
+        const auto isWhole = reading.isComplete ? reading.numNames <= mostNames : reading.numNames == mostNames;
+
+        if (reading.status.isSameAs (status) && reading.isSettled() && isWhole)
+            return reading;
+    }
+
+    return readFolder (folder, status, mostNames);
+}
+
+void PresetFolderList::walk (const juce::File& root)
+{
+    hasWalked = true;
+    lastRoot = root;
+    cut = Cut::none;
+    listed.clear();
+    subFolders.clear();
+    rootPresets.clear();
+
+    const auto noteCut = [this] (Cut bound)
+    {
+        if (cut == Cut::none)
+            cut = bound;
+    };
+
+    std::map<juce::String, Reading> kept;
+    std::set<Identity> seen;
+    std::deque<std::pair<juce::File, int>> waiting { { root, 0 } };
+    int namesLeft = mostNamesRead, presetsLeft = mostPresets;
+
+    // Level by level, so that a folder is listed under the shortest way to it and the bounds leave out the deepest.
+    while (! waiting.empty() && cut != Cut::presets)
+    {
+        const auto [folder, level] = waiting.front();
+        waiting.pop_front();
+        const auto status = statusOf (folder);
+
+        if (! status.has_value() || ! status->isFolder || ! seen.insert (status->identity).second)
+            continue;
+
+        if (level > deepestLevel)
+        {
+            noteCut (Cut::depth);
+            continue;
+        }
+
+        if (level > 0 && (int) subFolders.size() == mostFolders)
+        {
+            noteCut (Cut::folders);
+            break;
+        }
+
+        if (namesLeft == 0)
+        {
+            noteCut (Cut::names);
+            break;
+        }
+
+        const auto& reading = kept[folder.getFullPathName()] = readingOf (folder, *status, namesLeft);
+        namesLeft -= reading.numNames;
+        listed.emplace_back (folder, *status);
+
+        if (! reading.isComplete)
+            noteCut (Cut::names);
+
+        juce::Array<juce::File> presets;
+
+        for (const auto& [preset, isHidden] : reading.presets)
+        {
+            if (level == 0 && isHidden)
+                continue;
+
+            if (presetsLeft == 0)
+            {
+                noteCut (Cut::presets);
+                break;
+            }
+
+            presets.add (preset);
+            --presetsLeft;
+        }
+
+        if (level == 0)
+            rootPresets = std::move (presets);
+        else
+            subFolders.push_back ({ folder, std::move (presets) });
+
+        for (const auto& subFolder : reading.folders)
+            waiting.emplace_back (subFolder, level + 1);
+    }
+
+    readings = std::move (kept);
+    std::stable_sort (subFolders.begin(), subFolders.end(),
+                      [] (const Folder& a, const Folder& b) { return comesFirst (a.file, b.file); });
+}
