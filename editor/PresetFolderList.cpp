@@ -12,6 +12,11 @@
 #include <sys/stat.h>
 #endif
 
+#if JUCE_LINUX
+#include <linux/magic.h>
+#include <sys/vfs.h>
+#endif
+
 namespace
 {
 /** Some file systems keep a folder's time in whole seconds, FAT in two: within that a later change may leave it. */
@@ -81,6 +86,39 @@ std::optional<PresetFolderList::Status> statusOf (const juce::File& file)
 #endif
 
     return status;
+}
+
+/** Whether the folder lies on one of the kernel's own file systems, which show processes and devices and never hold
+    presets, and whose folders are new at each look.
+*/
+bool isOfTheKernel ([[maybe_unused]] const juce::File& folder)
+{
+#if JUCE_LINUX
+    struct statfs found
+    {
+    };
+
+    if (::statfs (folder.getFullPathName().toRawUTF8(), &found) != 0)
+        return false;
+
+    switch (found.f_type)
+    {
+        case PROC_SUPER_MAGIC:
+        case SYSFS_MAGIC:
+        case DEVPTS_SUPER_MAGIC:
+        case CGROUP_SUPER_MAGIC:
+        case CGROUP2_SUPER_MAGIC:
+        case DEBUGFS_MAGIC:
+        case TRACEFS_MAGIC:
+        case SECURITYFS_MAGIC:
+        case BPF_FS_MAGIC:
+        case PSTOREFS_MAGIC:
+        case EFIVARFS_MAGIC: return true;
+        default: return false;
+    }
+#else
+    return false;
+#endif
 }
 
 bool comesFirst (const juce::File& a, const juce::File& b)
@@ -165,19 +203,21 @@ bool PresetFolderList::isUnchanged() const
     return true;
 }
 
-PresetFolderList::Reading PresetFolderList::readingOf (const juce::File& folder, const Status& status,
-                                                       int mostNames) const
+const PresetFolderList::Reading& PresetFolderList::readingOf (const juce::File& folder, const Status& status,
+                                                              int mostNames, Readings& kept)
 {
-    if (const auto kept = readings.find (folder.getFullPathName()); kept != readings.end())
+    const auto path = folder.getFullPathName();
+
+    if (auto node = readings.extract (path); ! node.empty())
     {
-        const auto& reading = kept->second;
+        const auto& reading = node.mapped();
         const auto isWhole = reading.isComplete ? reading.numNames <= mostNames : reading.numNames == mostNames;
 
         if (reading.status.isSameAs (status) && reading.isSettled() && isWhole)
-            return reading;
+            return kept.insert (std::move (node)).position->second;
     }
 
-    return readFolder (folder, status, mostNames);
+    return kept[path] = readFolder (folder, status, mostNames);
 }
 
 void PresetFolderList::walk (const juce::File& root)
@@ -195,19 +235,29 @@ void PresetFolderList::walk (const juce::File& root)
             cut = bound;
     };
 
-    std::map<juce::String, Reading> kept;
+    Readings kept;
     std::set<Identity> seen;
     std::deque<std::pair<juce::File, int>> waiting { { root, 0 } };
     int namesLeft = mostNamesRead, presetsLeft = mostPresets;
+    auto isFull = false;
 
     // Level by level, so that a folder is listed under the shortest way to it and the bounds leave out the deepest.
-    while (! waiting.empty() && cut != Cut::presets)
+    while (! waiting.empty() && ! isFull)
     {
         const auto [folder, level] = waiting.front();
         waiting.pop_front();
         const auto status = statusOf (folder);
 
         if (! status.has_value() || ! status->isFolder || ! seen.insert (status->identity).second)
+            continue;
+
+        const auto device = status->identity.device;
+        auto known = kernelDevices.find (device);
+
+        if (known == kernelDevices.end())
+            known = kernelDevices.emplace (device, isOfTheKernel (folder)).first;
+
+        if (known->second)
             continue;
 
         if (level > deepestLevel)
@@ -228,7 +278,7 @@ void PresetFolderList::walk (const juce::File& root)
             break;
         }
 
-        const auto& reading = kept[folder.getFullPathName()] = readingOf (folder, *status, namesLeft);
+        const auto& reading = readingOf (folder, *status, namesLeft, kept);
         namesLeft -= reading.numNames;
         listed.emplace_back (folder, *status);
 
@@ -245,6 +295,7 @@ void PresetFolderList::walk (const juce::File& root)
             if (presetsLeft == 0)
             {
                 noteCut (Cut::presets);
+                isFull = true;
                 break;
             }
 
@@ -262,6 +313,20 @@ void PresetFolderList::walk (const juce::File& root)
     }
 
     readings = std::move (kept);
-    std::stable_sort (subFolders.begin(), subFolders.end(),
-                      [] (const Folder& a, const Folder& b) { return comesFirst (a.file, b.file); });
+
+    // Sorted as comesFirst sorts, each path put in capitals once.
+    std::vector<std::pair<juce::String, size_t>> order;
+    order.reserve (subFolders.size());
+
+    for (size_t i = 0; i < subFolders.size(); ++i)
+        order.emplace_back (subFolders[i].file.getFullPathName().toUpperCase(), i);
+
+    std::stable_sort (order.begin(), order.end(), [] (const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Folder> sorted;
+    sorted.reserve (subFolders.size());
+
+    for (const auto& [key, i] : order)
+        sorted.push_back (std::move (subFolders[i]));
+
+    subFolders = std::move (sorted);
 }

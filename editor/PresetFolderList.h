@@ -4,12 +4,14 @@
 
 #include <cstdint>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 /** The preset files below a folder, as the preset menu lists them, kept from one look to the next.
 
     The walk goes down level by level, following links, and lists each real folder once (by its device and inode, or
-    its volume and file index), under the first name that leads to it. It stops at the bounds below, so that a preset
+    its volume and file index), under the first name that leads to it, and passes over the kernel's own file systems
+    (such as /proc and /sys). It stops at the bounds below, so that a preset
     folder that holds much else, such as a home folder or a link to the root of the disk, is listed in a time that
     does not grow with what lies beyond them.
 
@@ -94,14 +96,23 @@ public:
     };
 
 private:
+    struct PathHash
+    {
+        size_t operator() (const juce::String& path) const noexcept { return (size_t) path.hash(); }
+    };
+
+    using Readings = std::unordered_map<juce::String, Reading, PathHash>;
+
     bool isUnchanged() const;
     void walk (const juce::File& root);
-    Reading readingOf (const juce::File& folder, const Status&, int mostNames) const;
+    /** The folder's reading, moved from those kept since the last walk where it is still whole, or made anew. */
+    const Reading& readingOf (const juce::File& folder, const Status&, int mostNames, Readings& kept);
 
     juce::File lastRoot;
     bool hasWalked = false;
     std::vector<std::pair<juce::File, Status>> listed; // the root and every listed folder, as the walk found them
-    std::map<juce::String, Reading> readings;          // by the path of each listed folder
+    Readings readings;                                 // by the path of each listed folder
+    std::map<std::uint64_t, bool> kernelDevices;       // whether each device met is one of the kernel's file systems
     std::vector<Folder> subFolders;
     juce::Array<juce::File> rootPresets;
     Cut cut = Cut::none;

@@ -285,6 +285,168 @@ TEST_F (PresetBrowsing, KeepsEveryCharacterOfANameInUtf8AndInUtf16)
     }
 }
 
+/** A preset folder of its own, shown in an editor of its own, holding the presets 1 and 2, of which 1 is current. */
+struct PresetShelf
+{
+    explicit PresetShelf (const char* name)
+        : folder (juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile (name))
+    {
+        for (const auto& [preset, pan] : { std::pair { "1", 0.2f }, { "2", 0.8f } })
+        {
+            ProcessorRig source ({ { "master_pan", pan } });
+            source.processor.setPresetName (preset);
+            EXPECT_TRUE (XmlStorage::writeFile (*source.processor.createStateXml(),
+                                                folder.getChildFile (preset + juce::String (".vnpreset"))));
+        }
+
+        rig.processor.setPresetLocation (folder);
+        rig.processor.setCurrentPresetFile (folder.getChildFile ("1.vnpreset"));
+    }
+
+    /** Clicks an arrow, and returns the seconds that the editor took to find the next preset and load it. */
+    double timeStep (const char* arrow)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        rig.click (arrow);
+        deliverPendingMessages();
+        return std::chrono::duration<double> (std::chrono::steady_clock::now() - start).count();
+    }
+
+    /** The presets of the menu, opened and closed, whose texts are left in menuItems. */
+    juce::Array<juce::File> listed()
+    {
+        rig.click ("preset");
+        menuItems = Modal::menuItems();
+        juce::PopupMenu::dismissAllActiveMenus();
+        rig.rest();
+
+        juce::Array<juce::File> files;
+
+        for (int itemId = 1; rig.editor->getPresetFile (itemId) != juce::File(); ++itemId)
+            files.add (rig.editor->getPresetFile (itemId));
+
+        return files;
+    }
+
+    const juce::File folder;
+    EditorRig rig;
+    juce::String menuItems;
+};
+
+/** Takes the link away before the home folder is deleted, whatever happens. */
+struct LinkToTheRoot
+{
+    explicit LinkToTheRoot (const juce::File& linkToUse) : link (linkToUse)
+    {
+        EXPECT_TRUE (juce::File::createSymbolicLink (link, "/", false));
+    }
+
+    ~LinkToTheRoot() { link.deleteFile(); }
+
+    const juce::File link;
+};
+
+/** Steps between the presets 1 and 2 of each shelf in turn, the first time (where the folder is walked) and then seven
+    times, and tells whether the fastest step of each shelf keeps within a few times that of the plain one.
+*/
+testing::AssertionResult timeSteps (std::vector<std::pair<const char*, PresetShelf*>> shelves)
+{
+    constexpr int numRuns = 8;
+    constexpr double longestStep = 2.0, largestRatio = 3.0;
+    std::vector<double> first (shelves.size()), fastest (shelves.size(), std::numeric_limits<double>::max());
+
+    for (int run = 0; run < numRuns; ++run)
+    {
+        const auto isRight = run % 2 == 0;
+
+        for (size_t i = 0; i < shelves.size(); ++i)
+        {
+            const auto seconds = shelves[i].second->timeStep (isRight ? "preset_right" : "preset_left");
+
+            if (seconds > longestStep)
+                return testing::AssertionFailure() << "a step in " << shelves[i].first << " took " << seconds << " s";
+
+            (run == 0 ? first[i] : fastest[i]) = run == 0 ? seconds : std::min (fastest[i], seconds);
+        }
+
+        for (const auto& [what, shelf] : shelves)
+        {
+            shelf->rig.rest();
+
+            if (shelf->rig.shownPresetName() != (isRight ? "2" : "1"))
+                return testing::AssertionFailure()
+                       << "the step in " << what << " led to " << shelf->rig.shownPresetName();
+        }
+    }
+
+    juce::String times, tooSlow;
+
+    for (size_t i = 0; i < shelves.size(); ++i)
+    {
+        times << (i > 0 ? ", " : "") << shelves[i].first << ": " << juce::String (first[i] * 1000.0, 2) << " first, "
+              << juce::String (fastest[i] * 1000.0, 2) << " then";
+
+        if (fastest[i] > largestRatio * fastest[0])
+            tooSlow << "A step in " << shelves[i].first << " took " << juce::String (fastest[i] / fastest[0], 1)
+                    << " times as long as in " << shelves[0].first << ". ";
+    }
+
+    testing::Test::RecordProperty ("stepMs", times.toStdString());
+    auto result = tooSlow.isEmpty() ? testing::AssertionSuccess() : testing::AssertionFailure();
+    return result << tooSlow << "Milliseconds for " << times;
+}
+
+/** A folder reached by two links from each of the fourteen before it is reached in 16,384 ways, and a link to the root
+    leads to every folder of the machine: each is listed once, and the walk stops at its bounds (PresetFolderList).
+    Each step is timed against a step in a plain folder; the machine may be busy, so up to three times in all.
+*/
+TEST (PresetBrowsingTime, StepsInTimeThatGrowsNotWithWhatLinksLeadToAndListsEachFolderOnce)
+{
+    HangWatch hangWatch (std::chrono::seconds (60));
+    hangWatch.begin ("making the folders");
+
+    PresetShelf plain ("plain"), doubled ("doubled"), everything ("everything");
+    const LinkToTheRoot toTheRoot (everything.folder.getChildFile ("root"));
+
+    constexpr int numLevels = 14;
+    auto level = doubled.folder;
+
+    for (int i = 1; i <= numLevels; ++i)
+    {
+        const auto next = doubled.folder.getSiblingFile ("levels").getChildFile (juce::String (i));
+        ASSERT_TRUE (next.createDirectory());
+
+        for (const auto* link : { "a", "b" })
+            ASSERT_TRUE (juce::File::createSymbolicLink (level.getChildFile (link), next.getFullPathName(), false));
+
+        level = next;
+    }
+
+    ProcessorRig deep ({ { "master_pan", 0.4f } });
+    ASSERT_TRUE (XmlStorage::writeFile (*deep.processor.createStateXml(), level.getChildFile ("deep.vnpreset")));
+
+    hangWatch.begin ("stepping");
+    auto result = testing::AssertionFailure();
+
+    for (int attempt = 0; attempt < 3 && ! result; ++attempt)
+        result = timeSteps ({ { "a plain folder", &plain },
+                              { "a folder with double links", &doubled },
+                              { "a folder with a link to the root", &everything } });
+
+    EXPECT_TRUE (result);
+
+    hangWatch.begin ("listing");
+    const auto deepOnes = doubled.listed();
+    EXPECT_EQ (std::count_if (deepOnes.begin(), deepOnes.end(),
+                              [] (const juce::File& file) { return file.getFileName() == "deep.vnpreset"; }),
+               1);
+
+    const auto all = everything.listed();
+    EXPECT_EQ (all.getLast(), everything.folder.getChildFile ("2.vnpreset"));
+    EXPECT_TRUE (everything.menuItems.fromLastOccurrenceOf ("|1|", true, false).startsWith ("|1|2||[Only the first "))
+        << "the last item says that the list was cut";
+}
+
 //==============================================================================
 TEST_F (PresetSaving, TheFirstSaveAsksForANameAndCreatesTheFolderAndTheNextJustWrites)
 {
