@@ -12,6 +12,13 @@ class PluginSettingState
 public:
     static constexpr int defaultWindowWidth = 943, defaultWindowHeight = 589;
 
+    /** The longest preset name kept, in characters; a longer one is cut. A name comes from a file name, which holds
+        fewer, but a state or preset may bring any, and the writer escapes each character in up to ten bytes (a
+        quotation mark in six): so bounded, whatever a reader accepts is written again well within
+        XmlStorage::largestDocumentBytes.
+    */
+    static constexpr int longestPresetName = 256;
+
     PluginSettingState();
     virtual ~PluginSettingState() = default;
 
@@ -43,7 +50,8 @@ public:
 
     juce::String getPresetName() const { return presetName.toString(); }
     juce::Value getPresetNameValue() const { return presetName; }
-    void setPresetName (const juce::String& name) { presetName = name; }
+    /** Keeps the first longestPresetName characters. */
+    void setPresetName (const juce::String& name) { presetName = name.substring (0, longestPresetName); }
 
 private:
     void saveSettings();

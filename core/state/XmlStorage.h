@@ -10,8 +10,9 @@ namespace XmlStorage
 /** The root tag of the state and of the settings file. */
 constexpr auto rootTag = "KESTRUNE";
 
-/** The longest text that is read, in bytes: some forty times the longest state that the plug-in writes, which is 14
-    to 27 KB. A longer one comes from no instance, and is refused before it is parsed.
+/** The longest text that is read, in bytes: some thirty times the longest state that the plug-in writes, about 32 KB
+    (a preset file 36 KB) with the longest preset name that it keeps. A longer one comes from no instance, and is
+    refused before it is parsed.
 */
 constexpr int largestDocumentBytes = 1 << 20;
 

@@ -261,6 +261,110 @@ TEST_F (State, ThatIsLongerThanAnyInstanceWritesIsRefusedWhatever)
     EXPECT_EQ (rig.get ("master_pan"), 0.25f);
 }
 
+/** The characters that grow most as the writer escapes them: a quotation mark from one byte to six, a control
+    character from one to four or five, a character beyond U+F423F from four bytes to ten, and é from two to six.
+*/
+const std::pair<const char*, juce::juce_wchar> growingCharacters[] {
+    { "quotation marks", '"' }, { "control characters", 0x1f }, { "characters of ten", 0x10fffd }, { "é", 0xe9 }
+};
+
+/** Saves the state as the host and as a preset file, reads both back into new instances, and requires every value,
+    the name included, to come back and to be saved again as it was.
+*/
+void expectComesBackAsStateAndAsPreset (ProcessorRig& rig)
+{
+    auto& processor = rig.processor;
+    const auto blob = rig.save();
+    EXPECT_LE (blob.getSize(), (size_t) XmlStorage::largestDocumentBytes);
+
+    ProcessorRig fromState;
+    fromState.load (blob);
+    EXPECT_EQ (fromState.processor.getPresetName(), processor.getPresetName());
+    EXPECT_EQ (fromState.processor.getParameterValues(), processor.getParameterValues());
+    EXPECT_EQ (fromState.save(), blob);
+
+    const auto file = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("a.vnpreset");
+    ASSERT_TRUE (XmlStorage::writeFile (*processor.createStateXml(), file));
+    EXPECT_LE (file.getSize(), XmlStorage::largestDocumentBytes);
+
+    ProcessorRig fromPreset;
+    const auto preset = XmlStorage::readFile (file);
+    ASSERT_NE (preset, nullptr) << "a preset of " << file.getSize() << " bytes";
+    fromPreset.processor.applyStateXml (preset.get());
+    EXPECT_EQ (fromPreset.processor.getPresetName(), processor.getPresetName());
+    EXPECT_EQ (fromPreset.processor.getParameterValues(), processor.getParameterValues());
+    EXPECT_EQ (fromPreset.save(), blob);
+}
+
+TEST_F (State, KeepsTheLongestNameOfTheCharactersThatGrowMostAsAStateAndAsAPreset)
+{
+    // Values of twenty digits and an exponent, in both snapshots too, as the longest state holds them.
+    juce::Random random (3);
+
+    for (const auto snapshot : { 1, 0 })
+    {
+        for (int i = 0; i < numParameters; ++i)
+            processor.setParameterValue (i, 1.0e-6f + 8.0e-6f * random.nextFloat());
+
+        for (int band = 0; band < numBands; ++band)
+            processor.setSlotOrder (band, 54321);
+
+        processor.switchSnapshot (snapshot);
+    }
+
+    for (const auto& [what, character] : growingCharacters)
+    {
+        SCOPED_TRACE (what);
+        const auto name = juce::String::repeatedString (juce::String::charToString (character),
+                                                        PluginSettingState::longestPresetName);
+        processor.setPresetName (name);
+        ASSERT_EQ (processor.getPresetName(), name);
+        expectComesBackAsStateAndAsPreset (rig);
+    }
+}
+
+/** The largest state and preset that the readers accept, of a name that is all one character: such a name is cut,
+    and the rest saves again as it came.
+*/
+TEST_F (State, ThatIsAcceptedHoweverLongItsNameSavesAgainInAFormThatIsRead)
+{
+    rig.set ({ { "master_pan", 0.25f }, { "lowband_fxslot2", overDrive } });
+    const auto text =
+        processor.createStateXml()->toString (juce::XmlElement::TextFormat().singleLine().withoutHeader());
+    const juce::String usualName ("presetName=\"Preset\"");
+    ASSERT_TRUE (text.contains (usualName));
+
+    for (const auto& [what, character] : growingCharacters)
+    {
+        SCOPED_TRACE (what);
+        const auto one = juce::String::charToString (character);
+        const auto room = XmlStorage::largestDocumentBytes - (int) text.getNumBytesAsUTF8()
+                          + (int) usualName.getNumBytesAsUTF8() - (int) juce::String ("presetName=''").length();
+        const auto name = juce::String::repeatedString (one, room / (int) one.getNumBytesAsUTF8());
+        const auto largest = text.replace (usualName, "presetName='" + name + "'");
+        ASSERT_LE (largest.getNumBytesAsUTF8(), (size_t) XmlStorage::largestDocumentBytes);
+
+        const auto expectCut = [&]
+        {
+            EXPECT_EQ (processor.getPresetName(), name.substring (0, PluginSettingState::longestPresetName));
+            EXPECT_EQ (rig.get ("master_pan"), 0.25f);
+            expectComesBackAsStateAndAsPreset (rig);
+        };
+
+        processor.setPresetName ("Preset");
+        rig.load (blobOf (largest));
+        expectCut();
+
+        processor.setPresetName ("Preset");
+        const auto file = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("b.vnpreset");
+        ASSERT_TRUE (file.replaceWithText (largest, false, false, nullptr));
+        const auto preset = XmlStorage::readFile (file);
+        ASSERT_NE (preset, nullptr);
+        processor.applyStateXml (preset.get());
+        expectCut();
+    }
+}
+
 TEST_F (State, LoadsInTimeThatGrowsWithItsSizeWhateverItsNames)
 {
     EXPECT_TRUE (LoadTime::growsLinearly ([this] (const juce::MemoryBlock& state)
