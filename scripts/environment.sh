@@ -7,9 +7,11 @@ as_root() {
     if ((EUID == 0)); then "$@"; else sudo "$@"; fi
 }
 
-# Installs those of the named Debian packages that are missing.
+# Installs those of the named Debian packages that are missing. Another program may hold the package manager, as
+# Debian's daily jobs do just after boot: then this says so and waits for it, up to five minutes.
 require_packages() {
     local package missing=()
+    local apt_get=(as_root env DEBIAN_FRONTEND=noninteractive apt-get -qq -o DPkg::Lock::Timeout=300)
 
     for package in "$@"; do
         [[ $(dpkg-query -W -f '${db:Status-Status}\n' "$package" 2>/dev/null | head -n 1) == installed ]] ||
@@ -18,8 +20,28 @@ require_packages() {
 
     ((${#missing[@]})) || return 0
     echo "Installing ${missing[*]}"
-    as_root apt-get update -qq
-    as_root env DEBIAN_FRONTEND=noninteractive apt-get install -qq -y --no-install-recommends "${missing[@]}"
+
+    # apt-get waits for dpkg's lock by itself, but not for that of the package lists, which an update takes.
+    local errors deadline=$((SECONDS + 300)) said=
+    until errors=$("${apt_get[@]}" update 2>&1); do
+        if [[ $errors != *"Could not get lock"* ]] || ((SECONDS >= deadline)); then
+            echo "$errors" >&2
+            return 1
+        fi
+
+        [[ $said ]] || echo "Waiting for the program that holds the package lists. ${errors%%$'\n'*}"
+        said=1
+        sleep 2
+    done
+
+    [[ -z $errors ]] || echo "$errors" >&2
+
+    # Installing nothing only takes dpkg's lock, at once or not at all.
+    if errors=$("${apt_get[@]}" -o DPkg::Lock::Timeout=0 install 2>&1); [[ $errors == *"Could not get lock"* ]]; then
+        echo "Waiting for the program that holds the package manager. ${errors%%$'\n'*}"
+    fi
+
+    "${apt_get[@]}" install -y --no-install-recommends "${missing[@]}"
 }
 
 # Configures build/<first argument>; further arguments go to CMake.
