@@ -268,6 +268,17 @@ const std::pair<const char*, juce::juce_wchar> growingCharacters[] {
     { "quotation marks", '"' }, { "control characters", 0x1f }, { "characters of ten", 0x10fffd }, { "é", 0xe9 }
 };
 
+/** Compares two names, which may be too long to show whole. */
+testing::AssertionResult sameName (const juce::String& name, const juce::String& expected)
+{
+    if (name == expected)
+        return testing::AssertionSuccess();
+
+    return testing::AssertionFailure() << "a name of " << name.length() << " characters, beginning \""
+                                       << name.substring (0, 20) << "\", where one of " << expected.length()
+                                       << " was expected";
+}
+
 /** Saves the state as the host and as a preset file, reads both back into new instances, and requires every value,
     the name included, to come back and to be saved again as it was.
 */
@@ -279,9 +290,9 @@ void expectComesBackAsStateAndAsPreset (ProcessorRig& rig)
 
     ProcessorRig fromState;
     fromState.load (blob);
-    EXPECT_EQ (fromState.processor.getPresetName(), processor.getPresetName());
+    EXPECT_TRUE (sameName (fromState.processor.getPresetName(), processor.getPresetName()));
     EXPECT_EQ (fromState.processor.getParameterValues(), processor.getParameterValues());
-    EXPECT_EQ (fromState.save(), blob);
+    EXPECT_TRUE (fromState.save() == blob) << "the state saved again";
 
     const auto file = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("a.vnpreset");
     ASSERT_TRUE (XmlStorage::writeFile (*processor.createStateXml(), file));
@@ -291,9 +302,9 @@ void expectComesBackAsStateAndAsPreset (ProcessorRig& rig)
     const auto preset = XmlStorage::readFile (file);
     ASSERT_NE (preset, nullptr) << "a preset of " << file.getSize() << " bytes";
     fromPreset.processor.applyStateXml (preset.get());
-    EXPECT_EQ (fromPreset.processor.getPresetName(), processor.getPresetName());
+    EXPECT_TRUE (sameName (fromPreset.processor.getPresetName(), processor.getPresetName()));
     EXPECT_EQ (fromPreset.processor.getParameterValues(), processor.getParameterValues());
-    EXPECT_EQ (fromPreset.save(), blob);
+    EXPECT_TRUE (fromPreset.save() == blob) << "the state from the preset";
 }
 
 TEST_F (State, KeepsTheLongestNameOfTheCharactersThatGrowMostAsAStateAndAsAPreset)
@@ -315,10 +326,13 @@ TEST_F (State, KeepsTheLongestNameOfTheCharactersThatGrowMostAsAStateAndAsAPrese
     for (const auto& [what, character] : growingCharacters)
     {
         SCOPED_TRACE (what);
-        const auto name = juce::String::repeatedString (juce::String::charToString (character),
-                                                        PluginSettingState::longestPresetName);
+
+        // As long as a reader would take, of which the first characters are kept.
+        const auto one = juce::String::charToString (character);
+        const auto name =
+            juce::String::repeatedString (one, XmlStorage::largestDocumentBytes / (int) one.getNumBytesAsUTF8());
         processor.setPresetName (name);
-        ASSERT_EQ (processor.getPresetName(), name);
+        EXPECT_TRUE (sameName (processor.getPresetName(), name.substring (0, PluginSettingState::longestPresetName)));
         expectComesBackAsStateAndAsPreset (rig);
     }
 }
@@ -346,7 +360,8 @@ TEST_F (State, ThatIsAcceptedHoweverLongItsNameSavesAgainInAFormThatIsRead)
 
         const auto expectCut = [&]
         {
-            EXPECT_EQ (processor.getPresetName(), name.substring (0, PluginSettingState::longestPresetName));
+            EXPECT_TRUE (
+                sameName (processor.getPresetName(), name.substring (0, PluginSettingState::longestPresetName)));
             EXPECT_EQ (rig.get ("master_pan"), 0.25f);
             expectComesBackAsStateAndAsPreset (rig);
         };
