@@ -185,7 +185,7 @@ bool PresetFolderList::update (const juce::File& root)
     return true;
 }
 
-bool PresetFolderList::isUnchanged() const
+bool PresetFolderList::isUnchanged()
 {
     // A root that was no folder may have become one.
     if (listed.empty())
@@ -194,10 +194,22 @@ bool PresetFolderList::isUnchanged() const
     for (const auto& [folder, status] : listed)
     {
         const auto now = statusOf (folder);
-        const auto reading = readings.find (folder.getFullPathName());
+        const auto kept = readings.find (folder.getFullPathName());
 
-        if (! now.has_value() || ! now->isSameAs (status) || reading == readings.end() || ! reading->second.isSettled())
+        if (! now.has_value() || ! now->isSameAs (status) || kept == readings.end())
             return false;
+
+        // A folder whose time was too recent to tell by is read again, one more name than before to see one added.
+        if (auto& reading = kept->second; ! reading.isSettled())
+        {
+            const auto again = readFolder (folder, *now, reading.numNames + (reading.isComplete ? 1 : 0));
+
+            if (again.numNames != reading.numNames || again.isComplete != reading.isComplete
+                || again.folders != reading.folders || again.presets != reading.presets)
+                return false;
+
+            reading.readAtNs = again.readAtNs;
+        }
     }
 
     return true;

@@ -16,8 +16,9 @@
     does not grow with what lies beyond them.
 
     Each folder read is kept with its modification time. A look finds the list as it was where every listed folder
-    has its time, and otherwise walks again, reading only those folders whose time changed, or was too recent when
-    they were read to tell a later change by (some file systems count in whole seconds).
+    has its time and, where that time was too recent when the folder was read to tell a later change by (some file
+    systems count in whole seconds), holds the same names when it is read again. Otherwise it walks again, reading
+    only those folders whose time changed or was too recent.
 
     Message thread only.
 */
@@ -103,7 +104,7 @@ private:
 
     using Readings = std::unordered_map<juce::String, Reading, PathHash>;
 
-    bool isUnchanged() const;
+    bool isUnchanged();
     void walk (const juce::File& root);
     /** The folder's reading, moved from those kept since the last walk where it is still whole, or made anew. */
     const Reading& readingOf (const juce::File& folder, const Status&, int mostNames, Readings& kept);

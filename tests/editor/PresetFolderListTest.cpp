@@ -11,13 +11,23 @@ struct PresetList : testing::Test
 {
     static void addFile (const juce::File& file) { ASSERT_TRUE (file.create().wasOk()); }
 
-    /** Makes a folder's time an hour old, as of a library that was made before. */
-    static void age (const juce::File& folder)
+    static timespec timeOf (const juce::File& folder)
     {
-        const auto anHourAgo = std::time (nullptr) - 3600;
-        const timespec times[] { { anHourAgo, 0 }, { anHourAgo, 0 } };
+        struct stat status
+        {
+        };
+        EXPECT_EQ (stat (folder.getFullPathName().toRawUTF8(), &status), 0);
+        return status.st_mtim;
+    }
+
+    static void setTime (const juce::File& folder, timespec time)
+    {
+        const timespec times[] { time, time };
         ASSERT_EQ (utimensat (AT_FDCWD, folder.getFullPathName().toRawUTF8(), times, 0), 0);
     }
+
+    /** Makes a folder's time an hour old, as of a library that was made before. */
+    static void age (const juce::File& folder) { setTime (folder, { std::time (nullptr) - 3600, 0 }); }
 
     juce::StringArray listedNames() const
     {
@@ -99,18 +109,24 @@ TEST_F (PresetList, IsKeptWhileNoFolderChangesAndReadAgainWhereOneDoes)
     EXPECT_FALSE (list.update (root));
     EXPECT_FALSE (list.update (root));
 
-    // Within the same second as the time it was read, as a file system that counts in seconds would keep it.
     addFile (root.getChildFile ("x/3.vnpreset"));
     EXPECT_TRUE (list.update (root));
     EXPECT_EQ (listedNames().joinIntoString ("|"), "x/1.vnpreset|x/3.vnpreset|2.vnpreset");
 
-    // A folder just changed is read again at each look, until its time is old enough to tell the next change by.
+    // A change that leaves a folder's time as it was, as one within a tick of a coarse clock does, is seen as long as
+    // that time is recent: the folder is read again at each look.
+    const auto recent = timeOf (root.getChildFile ("x"));
+    EXPECT_FALSE (list.update (root));
+    addFile (root.getChildFile ("x/4.vnpreset"));
+    setTime (root.getChildFile ("x"), recent);
     EXPECT_TRUE (list.update (root));
+    EXPECT_EQ (listedNames().joinIntoString ("|"), "x/1.vnpreset|x/3.vnpreset|x/4.vnpreset|2.vnpreset");
+
     age (root.getChildFile ("x"));
     EXPECT_TRUE (list.update (root));
     EXPECT_FALSE (list.update (root));
 
     EXPECT_TRUE (list.update (root.getChildFile ("x")));
-    EXPECT_EQ (listedNames().joinIntoString ("|"), "1.vnpreset|3.vnpreset");
+    EXPECT_EQ (listedNames().joinIntoString ("|"), "1.vnpreset|3.vnpreset|4.vnpreset");
 }
 } // namespace
