@@ -11,9 +11,8 @@
 
     The walk goes down level by level, following links, and lists each real folder once (by its device and inode, or
     its volume and file index), under the first name that leads to it, and passes over the kernel's own file systems
-    (such as /proc and /sys). It stops at the bounds below, so that a preset
-    folder that holds much else, such as a home folder or a link to the root of the disk, is listed in a time that
-    does not grow with what lies beyond them.
+    (such as /proc and /sys). It stops at the bounds below, so that a preset folder that holds much else, such as a
+    home folder or a link to the root of the disk, is listed in a time that does not grow with what lies beyond them.
 
     Each folder read is kept with its modification time. A look finds the list as it was where every listed folder
     has its time and, where that time was too recent when the folder was read to tell a later change by (some file
@@ -106,6 +105,7 @@ private:
 
     bool isUnchanged();
     void walk (const juce::File& root);
+
     /** The folder's reading, moved from those kept since the last walk where it is still whole, or made anew. */
     const Reading& readingOf (const juce::File& folder, const Status&, int mostNames, Readings& kept);
 
