@@ -366,7 +366,10 @@ testing::AssertionResult timeSteps (std::vector<std::pair<const char*, PresetShe
             if (seconds > longestStep)
                 return testing::AssertionFailure() << "a step in " << shelves[i].first << " took " << seconds << " s";
 
-            (run == 0 ? first[i] : fastest[i]) = run == 0 ? seconds : std::min (fastest[i], seconds);
+            if (run == 0)
+                first[i] = seconds;
+            else
+                fastest[i] = std::min (fastest[i], seconds);
         }
 
         for (const auto& [what, shelf] : shelves)
