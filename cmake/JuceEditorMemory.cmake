@@ -308,3 +308,74 @@ kestrune_patch_juce(juce_gui_basics lookandfeel/juce_LookAndFeel_V4.cpp
     }
 
     return l.release();]])
+
+# A menu's window registers itself with the desktop, as a listener of every mouse event and among the menus shown,
+# before it makes its items. Where it fails after that, the half-made window leaves both again as it goes: the next
+# mouse event would call it once freed. The watch of a mouse that it makes is owned until it is in the list.
+kestrune_patch_juce(juce_gui_basics menus/juce_PopupMenu.cpp
+    [[    {
+        setWantsKeyboardFocus (false);
+        setMouseClickGrabsKeyboardFocus (false);
+        setAlwaysOnTop (true);]]
+    [[    {
+        try
+        {
+        setWantsKeyboardFocus (false);
+        setMouseClickGrabsKeyboardFocus (false);
+        setAlwaysOnTop (true);]]
+
+    [[        getMouseState (Desktop::getInstance().getMainMouseSource()); // forces creation of a mouse source watcher for the main mouse
+    }]]
+    [[        getMouseState (Desktop::getInstance().getMainMouseSource()); // forces creation of a mouse source watcher for the main mouse
+        }
+        catch (...)
+        {
+            getActiveWindows().removeFirstMatchingValue (this);
+            Desktop::getInstance().removeGlobalMouseListener (this);
+            throw;
+        }
+    }]]
+
+    [[            mouseState = new MouseSourceState (*this, source);
+            mouseSourceStates.add (mouseState);]]
+    [[            std::unique_ptr<MouseSourceState> made (new MouseSourceState (*this, source));
+            mouseSourceStates.add (made.get());
+            mouseState = made.release();]])
+
+# A separator looks at the last item in place: a copy of it, which copies its submenu, may find no memory where
+# nothing may leave.
+kestrune_patch_juce(juce_gui_basics menus/juce_PopupMenu.cpp
+    [[    if (items.size() > 0 && ! items.getLast().isSeparator)]]
+    [[    if (items.size() > 0 && ! items.getReference (items.size() - 1).isSeparator)]])
+
+# The file that a file browser would choose is made from the name typed, at every keystroke in a save dialog.
+kestrune_patch_juce(juce_gui_basics filebrowser/juce_FileBrowserComponent.h
+    [[File getSelectedFile (int index) const noexcept;]] [[File getSelectedFile (int index) const;]]
+    [[File getHighlightedFile() const noexcept;]] [[File getHighlightedFile() const;]])
+kestrune_patch_juce(juce_gui_basics filebrowser/juce_FileBrowserComponent.cpp
+    [[File FileBrowserComponent::getSelectedFile (int index) const noexcept]]
+    [[File FileBrowserComponent::getSelectedFile (int index) const]]
+    [[File FileBrowserComponent::getHighlightedFile() const noexcept]] [[File FileBrowserComponent::getHighlightedFile() const]])
+
+# A component that becomes modal owns the callback that it is given until the manager holds it, and the manager owns
+# its new entry until the entry is in its stack: where either finds no memory, nothing is left behind.
+kestrune_patch_juce(juce_gui_basics components/juce_Component.cpp
+    [[    SafePointer safeReference { this };
+
+    if (! isCurrentlyModal (false))
+    {]]
+    [[    SafePointer safeReference { this };
+    std::unique_ptr<ModalComponentManager::Callback> callbackOwner (callback);
+
+    if (! isCurrentlyModal (false))
+    {]]
+    [[        mcm.attachCallback (this, callback);]] [[        mcm.attachCallback (this, callbackOwner.release());]])
+kestrune_patch_juce(juce_gui_basics components/juce_ModalComponentManager.cpp
+    [[    if (component != nullptr)
+        stack.add (new ModalItem (component, autoDelete));]]
+    [[    if (component != nullptr)
+    {
+        std::unique_ptr<ModalItem> item (new ModalItem (component, autoDelete));
+        stack.add (item.get());
+        item.release();
+    }]])
