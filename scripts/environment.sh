@@ -47,7 +47,7 @@ require_packages() {
 # Configures build/<first argument>; further arguments go to CMake.
 configure() {
     require_packages cmake ninja-build g++ pkgconf juce-modules-source libasound2-dev libx11-dev libxcomposite-dev \
-        libxcursor-dev libxext-dev libxinerama-dev libxrandr-dev libxrender-dev libgtest-dev
+        libxcursor-dev libxext-dev libxinerama-dev libxrandr-dev libxrender-dev libxtst-dev libgtest-dev
 
     # Configuring again would compile the fonts again, and Ninja does it by itself when it is due.
     [[ $# == 1 && -e build/$1/build.ninja ]] && return

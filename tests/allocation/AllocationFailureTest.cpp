@@ -28,8 +28,10 @@ constexpr std::size_t largeRequest = 64 * 1024;
 constexpr long firstRequestsOfTheEntry = 16;   // JUCE's start-up in the module's entry, all tried
 constexpr long firstRequestsOfTheEditor = 128; // the module's first in the editor: JUCE's desktop, the look, all tried
 constexpr long editingSpread = 64;             // the editor makes tens of thousands
+constexpr long operatingSpread = 1024;         // a user's work in it, hundreds of thousands, each trial seconds long
 constexpr long recordCapacity = 1 << 20;
 constexpr double trialTimeoutSeconds = 30.0;
+constexpr size_t numAtOnce = 6; // the children mostly wait for the message thread (HostScript::playForComparison)
 
 Request requests[recordCapacity];
 
@@ -363,6 +365,7 @@ struct Ending
             case 5: return "leaked memory";
             case 6: return "could not make a fresh instance";
             case 7: return "found no code of the module";
+            case HostScript::editorBroken: return "was left with an editor that no longer works";
             default: return "exited with " + juce::String (exitCode);
         }
     }
@@ -474,6 +477,75 @@ private:
 };
 
 //==============================================================================
+/** X servers of the test's own, one for each trial that runs at once: the trials that work the editor move the
+    pointer and press keys, which no other trial or test may see. Each server ends with this object.
+*/
+class PrivateDisplays
+{
+public:
+    explicit PrivateDisplays (size_t count)
+    {
+        for (size_t i = 0; i < count; ++i)
+            start();
+    }
+
+    ~PrivateDisplays()
+    {
+        for (const auto& server : servers)
+        {
+            kill (server.id, SIGTERM);
+            waitpid (server.id, nullptr, 0);
+        }
+    }
+
+    const char* name (size_t index) const { return servers[index].name.toRawUTF8(); }
+
+private:
+    void start()
+    {
+        int fds[2];
+
+        if (pipe (fds) != 0)
+            throw std::runtime_error ("no pipe for Xvfb");
+
+        std::fflush (nullptr);
+        const auto id = fork();
+
+        if (id == 0)
+        {
+            ::close (fds[0]);
+            const auto quiet = ::open ("/dev/null", O_WRONLY);
+            dup2 (quiet, STDERR_FILENO);
+            const auto fd = std::to_string (fds[1]);
+            execlp ("Xvfb", "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1280x24", "-nolisten", "tcp",
+                    "-noreset", (char*) nullptr);
+            _exit (127);
+        }
+
+        ::close (fds[1]);
+        juce::String number;
+
+        // Once it is ready, the server writes the number of the display that it has taken.
+        for (char digit = 0; ::read (fds[0], &digit, 1) == 1 && digit != '\n';)
+            number += digit;
+
+        ::close (fds[0]);
+        servers.push_back ({ id, ":" + number });
+
+        if (number.isEmpty())
+            throw std::runtime_error ("Xvfb does not start");
+    }
+
+    struct Server
+    {
+        pid_t id;
+        juce::String name;
+    };
+
+    std::vector<Server> servers;
+};
+
+//==============================================================================
 //==============================================================================
 /** Which allocations of the script a test fails. */
 enum class Group
@@ -483,7 +555,8 @@ enum class Group
     preparing,    // every one
     playing,      // every one
     storing,      // saving and loading: a spread, and every large request
-    editing       // opening and closing the editor: a spread, and every large request
+    editing,      // opening and closing the editor: a spread, and every large request
+    operating     // working the editor's menus, dialog, knobs and size: a wider spread
 };
 
 const char* nameOf (Group group)
@@ -496,6 +569,7 @@ const char* nameOf (Group group)
         case Group::playing: return "Playing";
         case Group::storing: return "Storing";
         case Group::editing: return "Editing";
+        case Group::operating: return "Operating";
     }
 
     return "?";
@@ -513,6 +587,7 @@ Group groupOf (Phase phase)
         case Phase::saving:
         case Phase::loading: return Group::storing;
         case Phase::editing: return Group::editing;
+        case Phase::operating: return Group::operating;
     }
 
     return Group::constructing;
@@ -523,7 +598,7 @@ Group groupOf (Phase phase)
 */
 bool failsOnlyTheModule (Group group)
 {
-    return group == Group::editing;
+    return group == Group::editing || group == Group::operating;
 }
 
 /** How far apart the sampled trials of a group are: twice as far under the sanitizers, where a trial takes some
@@ -534,7 +609,10 @@ long spreadOf (Group group, bool sanitized)
     if (const auto* chosen = std::getenv ("KESTRUNE_ALLOCATION_SPREAD"))
         return std::max (1L, std::atol (chosen));
 
-    const auto spread = group == Group::storing ? 8 : group == Group::constructing ? 32 : editingSpread;
+    const auto spread = group == Group::storing        ? 8
+                        : group == Group::constructing ? 32
+                        : group == Group::editing      ? editingSpread
+                                                       : operatingSpread;
     return sanitized ? 2 * spread : spread;
 }
 
@@ -565,10 +643,11 @@ bool isTried (const Outcome& census, long number, long moduleRequestOfItsStep)
     if (! sanitized && isSanitizersPart)
         return false;
 
-    if (group != Group::constructing && group != Group::storing && group != Group::editing)
+    if (group == Group::automating || group == Group::preparing || group == Group::playing)
         return true;
 
-    return request.size >= largeRequest || number % spreadOf (group, sanitized) == 0;
+    // Every window and every repaint of the user's work makes an image: there only the spread counts.
+    return (request.size >= largeRequest && group != Group::operating) || number % spreadOf (group, sanitized) == 0;
 }
 
 struct Shard
@@ -716,6 +795,19 @@ TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
     const auto& shard = GetParam();
     const auto vst3 = shard.vst3;
     HostScript::opensTheEditor = shard.group == Group::editing;
+    HostScript::usesTheEditor = shard.group == Group::operating;
+
+    // The trials that work the editor each have a display, and a preset folder whose one preset, in a subfolder,
+    // is damaged: choosing it changes nothing.
+    std::optional<PrivateDisplays> displays;
+
+    if (HostScript::usesTheEditor)
+    {
+        displays.emplace (numAtOnce);
+        setenv ("DISPLAY", displays->name (0), 1);
+        const auto preset = folder.getChildFile ("Documents/Vornkel/Kestrune/Sub/Other.vnpreset");
+        ASSERT_TRUE (preset.create() && preset.replaceWithText ("not a preset"));
+    }
 
     const auto onlyTheModuleFails = failsOnlyTheModule (shard.group);
 
@@ -860,9 +952,9 @@ TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
                        : juce::String()));
     };
 
-    // The children mostly wait for the message thread (HostScript::playForComparison), so several run at once.
-    constexpr size_t numAtOnce = 6;
-    std::vector<std::tuple<long, juce::File, std::unique_ptr<Child>>> running;
+    // Each child that runs at once has a lane, and with it a display of its own where it works the editor.
+    std::vector<std::tuple<long, juce::File, std::unique_ptr<Child>, size_t>> running;
+    std::vector<bool> laneInUse (numAtOnce, false);
 
     for (size_t next = 0; next < mine.size() || ! running.empty(); usleep (500))
     {
@@ -870,24 +962,32 @@ TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
         {
             const auto number = mine[next++];
             const auto result = file ("trial" + juce::String (number) + ".outcome");
+            const auto lane =
+                (size_t) std::distance (laneInUse.begin(), std::find (laneInUse.begin(), laneInUse.end(), false));
+            laneInUse[lane] = true;
             running.emplace_back (
                 number, result,
                 std::make_unique<Child> (file ("trial" + juce::String (number) + ".errors"),
                                          [&]
                                          {
+                                             if (displays.has_value())
+                                                 setenv ("DISPLAY", displays->name (lane), 1);
+
                                              const auto step = census->requests[(size_t) number - 1].step;
                                              runTrial (vst3, { number, step, onlyTheModuleFails }, stateToLoad, result);
-                                         }));
+                                         }),
+                lane);
         }
 
         for (auto entry = running.begin(); entry != running.end();)
         {
-            auto& [number, result, child] = *entry;
+            auto& [number, result, child, lane] = *entry;
 
             if (const auto ending = child->poll())
             {
                 check (number, *ending, result);
                 result.deleteFile();
+                laneInUse[lane] = false;
                 entry = running.erase (entry);
             }
             else
@@ -931,7 +1031,8 @@ INSTANTIATE_TEST_SUITE_P (, AllocationFailure,
                                                          { Group::preparing, 6 },
                                                          { Group::playing, 4 },
                                                          { Group::storing, 2 },
-                                                         { Group::editing, 2 } })),
+                                                         { Group::editing, 2 },
+                                                         { Group::operating, 2 } })),
                           nameOfShard);
 
 } // namespace

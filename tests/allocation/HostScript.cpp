@@ -6,6 +6,9 @@
 #include "tests/support/Signals.h"
 
 #include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+#include <functional>
+#include <optional>
 #include <unistd.h>
 
 namespace HostScript
@@ -45,6 +48,7 @@ void setSlot (HostedInstance& plugin, int slotNumber, int type, bool secondKind)
 }
 
 constexpr int settlingMs = 300;
+constexpr int editorWidth = 943, editorHeight = 589; // the editor's first size, which the host's window takes
 juce::int64 inputPosition = 0;
 
 /** Consecutive blocks of the same noise in every trial. */
@@ -65,8 +69,8 @@ void play (HostedInstance& plugin, int numBlocks, int blockSize)
     }
 }
 
-/** A window of the host's for the editor, made once in a process. */
-unsigned long hostWindow()
+/** The host's connection to the display, made once in a process. */
+Display* hostDisplay()
 {
     const AllocationSeam::HostCode host;
     // A display that many trials connect to at once may turn one away for a moment.
@@ -89,6 +93,15 @@ unsigned long hostWindow()
         _exit (8);
     }
 
+    return display;
+}
+
+/** A window of the host's for the editor, made once in a process at the top left of the screen. */
+Window hostWindow()
+{
+    const AllocationSeam::HostCode host;
+    auto* const display = hostDisplay();
+
     static const auto window = [&]
     {
         // As a desktop's window manager would, so that the editor finds the properties that it sets.
@@ -99,7 +112,8 @@ unsigned long hostWindow()
                                   "_WIN_HINTS", "KWM_WIN_DECORATION", "_KDE_NET_WM_WINDOW_TYPE_OVERRIDE" })
             XInternAtom (display, atom, False);
 
-        const auto made = XCreateSimpleWindow (display, DefaultRootWindow (display), 0, 0, 943, 589, 0, 0, 0);
+        const auto made =
+            XCreateSimpleWindow (display, DefaultRootWindow (display), 0, 0, editorWidth, editorHeight, 0, 0, 0);
         XMapWindow (display, made);
         XSync (display, False);
         return made;
@@ -108,10 +122,292 @@ unsigned long hostWindow()
     return window;
 }
 
+//==============================================================================
+/** The user's hand, through the display's test extension: the pointer and the keys act as a person's would, on a
+    display that no other trial or test shares. The editor lies at the top left of the screen, in the host's window.
+*/
+namespace Hand
+{
+struct Point
+{
+    int x, y;
+};
+
+void moveTo (Point point)
+{
+    const AllocationSeam::HostCode host;
+    XTestFakeMotionEvent (hostDisplay(), -1, point.x, point.y, CurrentTime);
+    XFlush (hostDisplay());
+}
+
+void press (unsigned int button, bool down)
+{
+    const AllocationSeam::HostCode host;
+    XTestFakeButtonEvent (hostDisplay(), button, down ? True : False, CurrentTime);
+    XFlush (hostDisplay());
+}
+
+void click (Point point, unsigned int button = Button1)
+{
+    moveTo (point);
+    press (button, true);
+    press (button, false);
+}
+
+void type (const char* text)
+{
+    const AllocationSeam::HostCode host;
+
+    for (const auto* character = text; *character != 0; ++character)
+    {
+        const auto code = XKeysymToKeycode (hostDisplay(), (KeySym) *character);
+        XTestFakeKeyEvent (hostDisplay(), code, True, CurrentTime);
+        XTestFakeKeyEvent (hostDisplay(), code, False, CurrentTime);
+    }
+
+    XFlush (hostDisplay());
+}
+} // namespace Hand
+
+/** A window on the screen, beside the host's. */
+struct Area
+{
+    int x, y, width, height;
+
+    Hand::Point at (int dx, int dy) const { return { x + dx, y + dy }; }
+    bool operator== (const Area& other) const
+    {
+        return x == other.x && y == other.y && width == other.width && height == other.height;
+    }
+};
+
+/** The windows that the editor shows beside the host's: its menus and dialogs, oldest first. */
+std::vector<Area> shownWindows()
+{
+    const AllocationSeam::HostCode host;
+    auto* const display = hostDisplay();
+
+    // A window that the editor takes away meanwhile is no error of the host's.
+    const auto handleErrors = XSetErrorHandler ([] (Display*, XErrorEvent*) { return 0; });
+    Window root = 0, parent = 0, *children = nullptr;
+    unsigned int numChildren = 0;
+    std::vector<Area> shown;
+
+    if (XQueryTree (display, DefaultRootWindow (display), &root, &parent, &children, &numChildren) != 0)
+    {
+        for (unsigned int i = 0; i < numChildren; ++i)
+        {
+            XWindowAttributes attributes {};
+
+            if (children[i] != hostWindow() && XGetWindowAttributes (display, children[i], &attributes) != 0
+                && attributes.map_state == IsViewable)
+                shown.push_back ({ attributes.x, attributes.y, attributes.width, attributes.height });
+        }
+
+        XFree (children);
+    }
+
+    XSync (display, False);
+    XSetErrorHandler (handleErrors);
+    return shown;
+}
+
+constexpr double patienceMs = 3000.0;
+
+/** Serves the editor until the condition holds, and says whether it did within the time. */
+bool serveUntil (HostedInstance& plugin, const std::function<bool()>& condition, double timeMs = patienceMs)
+{
+    const auto end = juce::Time::getMillisecondCounterHiRes() + timeMs;
+
+    for (;;)
+    {
+        plugin.serveEditorOnce();
+
+        if (condition())
+            return true;
+
+        if (juce::Time::getMillisecondCounterHiRes() > end)
+            return false;
+
+        usleep (2000);
+    }
+}
+
+void serveFor (HostedInstance& plugin, double timeMs)
+{
+    serveUntil (
+        plugin, [] { return false; }, timeMs);
+}
+
+/** After the click that opens it, the window that the editor shows on top of those before, and that is not the one
+    named, or none. JUCE takes no click on a menu younger than a quarter of a second, so the window is given that time.
+*/
+std::optional<Area> windowOpened (HostedInstance& plugin, size_t numBefore, std::optional<Area> notThis = {})
+{
+    constexpr double menuAgeMs = 300.0;
+    std::optional<Area> opened;
+
+    if (serveUntil (plugin,
+                    [&]
+                    {
+                        const auto shown = shownWindows();
+
+                        if (shown.size() > numBefore && ! (notThis.has_value() && shown.back() == *notThis))
+                            opened = shown.back();
+
+                        return opened.has_value();
+                    }))
+        serveFor (plugin, menuAgeMs);
+
+    return opened;
+}
+
+/** Clicks a place, and the item at a height in the menu that comes. Returns the menu, if it came. */
+std::optional<Area> chooseFromMenu (HostedInstance& plugin, Hand::Point place, unsigned int button, int itemHeight)
+{
+    Hand::click (place, button);
+    const auto menu = windowOpened (plugin, 0);
+
+    if (menu.has_value())
+        Hand::click (menu->at (menu->width / 2, itemHeight));
+
+    return menu;
+}
+
+/** One thing that a user does in the editor. Says whether each window that it opens came. */
+using Action = bool (*) (HostedInstance&);
+
+// Where the editor's controls lie at its first size, and where the items chosen lie in their menus.
+constexpr Hand::Point menuButton { 424, 17 }, presetButton { 575, 17 }, slotCorner { 15, 144 }, bandCorner { 15, 34 },
+    firstKnob { 37, 185 };
+constexpr int firstItem = 14, saveAsItem = 38, copyItem = 68, resetOrderItem = 40;
+constexpr Hand::Point fileBox { 300, 437 }, cancelButton { 463, 476 }; // in the save dialog
+
+const Action actions[] {
+    // Save as, a name typed into the file box, and Cancel.
+    [] (HostedInstance& plugin)
+    {
+        const auto menu = chooseFromMenu (plugin, menuButton, Button1, saveAsItem);
+        const auto dialog = menu.has_value() ? windowOpened (plugin, 0, menu) : std::nullopt;
+
+        if (! dialog.has_value())
+            return false;
+
+        Hand::click (dialog->at (fileBox.x, fileBox.y));
+        Hand::type ("abc");
+        serveFor (plugin, 50.0);
+        Hand::click (dialog->at (cancelButton.x, cancelButton.y));
+        return true;
+    },
+    // A preset in a subfolder, which is damaged and changes nothing.
+    [] (HostedInstance& plugin)
+    {
+        Hand::click (presetButton);
+        const auto menu = windowOpened (plugin, 0);
+
+        if (! menu.has_value())
+            return false;
+
+        Hand::moveTo (menu->at (menu->width / 2, firstItem));
+        const auto subMenu = windowOpened (plugin, 1);
+
+        if (subMenu.has_value())
+            Hand::click (subMenu->at (subMenu->width / 2, firstItem));
+
+        return subMenu.has_value();
+    },
+    // Copy, from a slot's menu.
+    [] (HostedInstance& plugin) { return chooseFromMenu (plugin, slotCorner, Button3, copyItem).has_value(); },
+    // Reset FX Slot Order, from a band's menu: the order is the first already.
+    [] (HostedInstance& plugin) { return chooseFromMenu (plugin, bandCorner, Button3, resetOrderItem).has_value(); },
+    // The first knob, dragged up by two fifths of its range.
+    [] (HostedInstance& plugin)
+    {
+        Hand::moveTo (firstKnob);
+        Hand::press (Button1, true);
+
+        for (int step = 1; step <= 10; ++step)
+        {
+            Hand::moveTo ({ firstKnob.x, firstKnob.y - 10 * step });
+            serveFor (plugin, 5.0);
+        }
+
+        Hand::press (Button1, false);
+        return true;
+    },
+    // Four sizes, as the user drags the host's window, the first size last.
+    [] (HostedInstance& plugin)
+    {
+        for (const auto& [width, height] :
+             { std::pair { 1100, 687 }, { 700, 437 }, { 1400, 874 }, { editorWidth, editorHeight } })
+        {
+            plugin.resizeEditor (width, height);
+            serveFor (plugin, 20.0);
+        }
+
+        return true;
+    },
+};
+
+/** Opens the editor and does what a user does in it, twice, and closes it. The second time each menu and the
+    dialog must come and go: what a failure broke the first time may not stay broken. An editor that could not be
+    opened must open at the next try.
+*/
+void useEditor (HostedInstance& plugin)
+{
+    if (! usesTheEditor || ! plugin.exists())
+        return;
+
+    const auto broken = [] (const char* what, size_t action)
+    {
+        std::fprintf (stderr, "The editor %s at the next try (action %d)\n", what, (int) action);
+        std::fflush (stderr);
+        _exit (editorBroken);
+    };
+
+    auto opened = plugin.openEditor (hostWindow());
+
+    for (const auto mustWork : { false, true })
+    {
+        if (! opened)
+        {
+            plugin.closeEditor();
+
+            if (! mustWork)
+                continue;
+
+            if (! (opened = plugin.openEditor (hostWindow())))
+                broken ("did not open", 0);
+        }
+
+        for (size_t action = 0; action < std::size (actions); ++action)
+        {
+            const auto allCame = actions[action](plugin);
+            const auto allWent = serveUntil (
+                plugin, [] { return shownWindows().empty(); }, mustWork ? patienceMs : 500.0);
+
+            if (mustWork && ! allCame)
+                broken ("showed no window", action + 1);
+
+            if (mustWork && ! allWent)
+                broken ("left a window open", action + 1);
+
+            // A window that a failure left goes, as a click elsewhere makes it go.
+            if (! allWent)
+            {
+                Hand::click ({ editorWidth - 2, editorHeight - 2 });
+                serveFor (plugin, 100.0);
+            }
+        }
+    }
+
+    plugin.closeEditor();
+}
+
 void make (HostedInstance& plugin, const juce::MemoryBlock&)
 {
     // Before the instance looks at the display, and reads which of a desktop's properties it knows.
-    if (opensTheEditor)
+    if (opensTheEditor || usesTheEditor)
         hostWindow();
 
     plugin.make();
@@ -152,6 +448,7 @@ const std::vector<Step> theSteps {
     { "preparing at 48 kHz", Phase::preparing, [] (auto& plugin, auto&) { plugin.prepare (48000.0, 512); }, true },
     { "playing at 48 kHz", Phase::playing, [] (auto& plugin, auto&) { play (plugin, 8, 512); } },
     { "opening and closing the editor", Phase::editing, [] (auto& plugin, auto&) { glanceAtEditor (plugin); } },
+    { "using the editor", Phase::operating, [] (auto& plugin, auto&) { useEditor (plugin); } },
     { "preparing at 192 kHz", Phase::preparing, [] (auto& plugin, auto&) { plugin.prepare (192000.0, 512); }, true },
     { "playing at 192 kHz", Phase::playing, [] (auto& plugin, auto&) { play (plugin, 8, 512); } },
     { "playing 4096 after announcing 512", Phase::playing, [] (auto& plugin, auto&) { play (plugin, 1, 4096); } },
@@ -192,6 +489,7 @@ const char* nameOf (Phase phase)
         case Phase::loading: return "loading";
         case Phase::switching: return "switching";
         case Phase::editing: return "editing";
+        case Phase::operating: return "operating";
     }
 
     return "?";

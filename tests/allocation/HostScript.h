@@ -16,7 +16,8 @@ enum class Phase
     saving,
     loading,
     switching,
-    editing
+    editing,
+    operating
 };
 
 const char* nameOf (Phase);
@@ -33,6 +34,14 @@ struct Step
 
 /** Whether the script opens and closes the editor, which costs every trial time; only the trials of that step do. */
 inline bool opensTheEditor = false;
+
+/** Whether the script works the editor as a user does, with the pointer and the keys of the display that it has to
+    itself: its menus, the save dialog, a knob, and a VST3 host's resizing. Only the trials of that step do.
+*/
+inline bool usesTheEditor = false;
+
+/** Ends a trial whose editor no longer does what it did before the failure. */
+constexpr int editorBroken = 9;
 
 /** In the order in which they are taken. The first makes the instance. */
 const std::vector<Step>& steps();

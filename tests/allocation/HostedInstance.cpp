@@ -172,8 +172,16 @@ public:
     void serveEditor() override
     {
         for (int turn = 0; turn < 10; ++turn)
+            serveEditorOnce();
+    }
+
+    void serveEditorOnce() override
+    {
+        if (editorIsOpen)
             dispatch ("effEditIdle", Vst2::effEditIdle);
     }
+
+    bool resizeEditor (int, int) override { return false; }
 
     void closeEditor() override
     {
@@ -593,19 +601,7 @@ public:
 
     void serveEditor() override
     {
-        const auto handlers = [&]
-        {
-            const AllocationSeam::HostCode host;
-            return frame.runLoop.handlers;
-        }();
-
-        const auto callAll = [&]
-        {
-            for (const auto& [descriptor, handler] : handlers)
-                enter ("IEventHandler::onFDIsSet", [&, fd = descriptor, on = handler] { on->onFDIsSet (fd); });
-        };
-
-        callAll();
+        serveEditorOnce();
 
         // Some hosts call the handlers from a thread of their own, which goes on counting where this one stopped.
         auto counting = AllocationSeam::takeCounting();
@@ -613,7 +609,7 @@ public:
             [&]
             {
                 AllocationSeam::continueCounting (counting);
-                callAll();
+                serveEditorOnce();
                 counting = AllocationSeam::takeCounting();
             });
         passing.join();
@@ -621,7 +617,33 @@ public:
 
         // What the other thread handed over is served here.
         for (int turn = 0; turn < 10; ++turn)
-            callAll();
+            serveEditorOnce();
+    }
+
+    void serveEditorOnce() override
+    {
+        const auto handlers = [&]
+        {
+            const AllocationSeam::HostCode host;
+            return frame.runLoop.handlers;
+        }();
+
+        for (const auto& [descriptor, handler] : handlers)
+            enter ("IEventHandler::onFDIsSet", [&, fd = descriptor, on = handler] { on->onFDIsSet (fd); });
+    }
+
+    bool resizeEditor (int width, int height) override
+    {
+        if (view == nullptr)
+            return false;
+
+        const auto resize = [&]
+        {
+            ViewRect bounds (0, 0, width, height);
+            return enter ("IPlugView::onSize", [&] { return view->onSize (&bounds); }) == kResultOk;
+        };
+
+        return resize() || resize();
     }
 
     void closeEditor() override

@@ -46,6 +46,14 @@ public:
     /** Lets the open editor work for a while, as a host's loop does; a VST3 editor also from another thread. */
     virtual void serveEditor() = 0;
 
+    /** Lets the open editor take one turn of its work on this thread, as one round of a host's loop does. */
+    virtual void serveEditorOnce() = 0;
+
+    /** Gives the open editor a new size, as a host whose window the user resizes does, and says whether it took it.
+        A host that was refused asks once more. VST2 has no call for it: there the editor keeps its size.
+    */
+    virtual bool resizeEditor (int width, int height) = 0;
+
     /** Ends the editor, if there is one. */
     virtual void closeEditor() = 0;
 
