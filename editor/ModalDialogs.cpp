@@ -47,20 +47,40 @@ void ModalDialogs::chooseFileToSave (const juce::String& title, const juce::File
 {
     using Browser = juce::FileBrowserComponent;
 
-    inputBlocker.enterModalState (false);
-    fileDialog = std::make_unique<juce::FileChooser> (title, startFolder, pattern);
-    fileDialog->launchAsync (Browser::saveMode | Browser::canSelectFiles | Browser::warnAboutOverwriting,
-                             [this, onChosen] (const juce::FileChooser& dialog)
-                             {
-                                 inputBlocker.exitModalState (0);
+    blockInputWhileOpen (
+        [&]
+        {
+            fileDialog = std::make_unique<juce::FileChooser> (title, startFolder, pattern);
+            fileDialog->launchAsync (Browser::saveMode | Browser::canSelectFiles | Browser::warnAboutOverwriting,
+                                     [this, onChosen] (const juce::FileChooser& dialog)
+                                     {
+                                         inputBlocker.exitModalState (0);
 
-                                 if (dialog.getResult() != juce::File())
-                                     onChosen (dialog.getResult());
-                             });
+                                         if (dialog.getResult() != juce::File())
+                                             onChosen (dialog.getResult());
+                                     });
+        });
 }
 
 void ModalDialogs::choosePresetFolder (PluginSettingState& settings)
 {
+    blockInputWhileOpen ([&]
+                         { fileDialog = settings.choosePresetFolder ([this] { inputBlocker.exitModalState (0); }); });
+}
+
+void ModalDialogs::blockInputWhileOpen (const std::function<void()>& openDialog)
+{
     inputBlocker.enterModalState (false);
-    fileDialog = settings.choosePresetFolder ([this] { inputBlocker.exitModalState (0); });
+
+    // A dialog that could not be opened, for want of memory, would otherwise leave the editor blocked for good.
+    try
+    {
+        openDialog();
+    }
+    catch (...)
+    {
+        fileDialog.reset();
+        inputBlocker.exitModalState (0);
+        throw;
+    }
 }

@@ -26,6 +26,9 @@ public:
 private:
     void showAlert (const juce::String& message, const juce::StringArray& buttons, std::function<void()> onAgreed);
 
+    /** Makes the editor modal to the user and opens a file dialog, or leaves the editor as it was. */
+    void blockInputWhileOpen (const std::function<void()>& openDialog);
+
     juce::Component& owner;
     juce::Component inputBlocker; // modal during a file dialog, which on Linux may be another program's window
     std::unique_ptr<juce::FileChooser> fileDialog;
