@@ -365,3 +365,49 @@ class EventHandler final  : public Steinberg::Linux::IEventHandler,]]
 
     [[return new JuceVST3Editor (*this, *audioProcessor);]]
     [[return new GuardedVST3Editor (*this, *audioProcessor);]])
+
+# Where the editor's layout for a new size finds no memory, onSize answers kOutOfMemory though the editor has taken
+# the size, and the same size given again would change nothing. The editor and every component in it are then laid
+# out again at the next size that the host gives, the same one too, so that the layout fits the size reported.
+kestrune_patch_juce(juce_audio_plugin_client VST3/juce_VST3_Wrapper.cpp
+    [[                    component->setSize (rect.getWidth(), rect.getHeight());]]
+    [[                    component->setSize (rect.getWidth(), rect.getHeight());
+                    component->layOutEditorIfHalfDone();]]
+
+    [[                        {
+                            const ScopedValueSetter<bool> resizingChildSetter (resizingChild, true);
+                            pluginEditor->setBounds (pluginEditor->getLocalArea (this, newBounds).withPosition (0, 0));
+                        }]]
+    [[                        {
+                            const ScopedValueSetter<bool> resizingChildSetter (resizingChild, true);
+                            editorLayoutIsHalfDone = true;
+                            pluginEditor->setBounds (pluginEditor->getLocalArea (this, newBounds).withPosition (0, 0));
+                            editorLayoutIsHalfDone = false;
+                        }]]
+
+    [[            std::unique_ptr<AudioProcessorEditor> pluginEditor;
+
+        private:]]
+    [[            std::unique_ptr<AudioProcessorEditor> pluginEditor;
+
+            void layOutEditorIfHalfDone()
+            {
+                if (pluginEditor == nullptr || ! editorLayoutIsHalfDone)
+                    return;
+
+                // A component whose bounds were set before the failure would not hear of them again.
+                const std::function<void (Component&)> layOut = [&layOut] (Component& parent)
+                {
+                    parent.resized();
+
+                    for (auto* child : Array<Component*> (parent.getChildren()))
+                        layOut (*child);
+                };
+
+                const ScopedValueSetter<bool> resizingChildSetter (resizingChild, true);
+                layOut (*pluginEditor);
+                editorLayoutIsHalfDone = false;
+            }
+
+        private:
+            bool editorLayoutIsHalfDone = false;]])
