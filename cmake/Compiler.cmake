@@ -15,6 +15,13 @@ set(CMAKE_VISIBILITY_INLINES_HIDDEN ON)
 # A project must sound the same on every machine, so every operation is rounded on its own.
 add_compile_options(-ffp-contract=off)
 
+if(CMAKE_SYSTEM_NAME STREQUAL "Linux")
+    # A module's thread-local data is otherwise made for each thread as the thread first touches it, where the
+    # loader ends the process if it finds no memory: a host's thread, the first time it serves the editor. In the
+    # static block, made with each thread, it costs every thread the few bytes that the module keeps there.
+    add_compile_options(-ftls-model=initial-exec)
+endif()
+
 if(KESTRUNE_SANITIZERS)
     # Line numbers and light optimisation: anything more takes too long to build, anything less too long to run.
     # ThreadSanitizer checks each access that stays in memory, so there full optimisation runs about three times
