@@ -379,3 +379,10 @@ kestrune_patch_juce(juce_gui_basics components/juce_ModalComponentManager.cpp
         stack.add (item.get());
         item.release();
     }]])
+
+# A window's new size limits apply to its size at once, as a dialog is made: its news of the new size may find no
+# memory.
+kestrune_patch_juce(juce_gui_basics windows/juce_ResizableWindow.h
+    [[                          int newMaximumHeight) noexcept;]] [[                          int newMaximumHeight);]])
+kestrune_patch_juce(juce_gui_basics windows/juce_ResizableWindow.cpp
+    [[                                       int newMaximumHeight) noexcept]] [[                                       int newMaximumHeight)]])
