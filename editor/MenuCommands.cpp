@@ -148,7 +148,17 @@ void KestruneAudioProcessorEditor::requestPreset (int itemId)
 void KestruneAudioProcessorEditor::handleAsyncUpdate()
 {
     presetLoadAllowed = false;
-    loadPreset (std::exchange (pendingPresetIndex, -1));
+
+    // A load that finds no memory opens the gate again at once: its timer would never be started.
+    try
+    {
+        loadPreset (std::exchange (pendingPresetIndex, -1));
+    }
+    catch (...)
+    {
+        presetLoadAllowed = true;
+        throw;
+    }
 }
 
 void KestruneAudioProcessorEditor::loadPreset (int itemId)
