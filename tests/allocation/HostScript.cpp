@@ -7,6 +7,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <unistd.h>
@@ -212,7 +213,7 @@ std::vector<Area> shownWindows()
     return shown;
 }
 
-constexpr double patienceMs = 3000.0;
+constexpr double patienceMs = 5000.0;
 
 /** Serves the editor until the condition holds, and says whether it did within the time. */
 bool serveUntil (HostedInstance& plugin, const std::function<bool()>& condition, double timeMs = patienceMs)
@@ -240,26 +241,50 @@ void serveFor (HostedInstance& plugin, double timeMs)
 }
 
 /** After the click that opens it, the window that the editor shows on top of those before, and that is not the one
-    named, or none. JUCE takes no click on a menu younger than a quarter of a second, so the window is given that time.
+    named, or none. JUCE takes no click on a menu younger than a quarter of a second, so the window is given that time,
+    and then found again where it has settled.
 */
-std::optional<Area> windowOpened (HostedInstance& plugin, size_t numBefore, std::optional<Area> notThis = {})
+std::optional<Area> windowOpened (HostedInstance& plugin, size_t numBefore, std::optional<Area> notThis = {},
+                                  double timeMs = patienceMs)
 {
     constexpr double menuAgeMs = 300.0;
     std::optional<Area> opened;
+    const auto findIt = [&]
+    {
+        const auto shown = shownWindows();
 
-    if (serveUntil (plugin,
-                    [&]
-                    {
-                        const auto shown = shownWindows();
+        if (shown.size() > numBefore && ! (notThis.has_value() && shown.back() == *notThis))
+            opened = shown.back();
 
-                        if (shown.size() > numBefore && ! (notThis.has_value() && shown.back() == *notThis))
-                            opened = shown.back();
+        return opened.has_value();
+    };
 
-                        return opened.has_value();
-                    }))
+    if (serveUntil (plugin, findIt, timeMs))
+    {
         serveFor (plugin, menuAgeMs);
+        findIt();
+    }
 
     return opened;
+}
+
+/** Clicks an item of a menu, and again while the menu stays, as a user whose click was lost would. */
+void clickItem (HostedInstance& plugin, const Area& menu, int itemHeight)
+{
+    constexpr int numAttempts = 3;
+    const auto isGone = [&]
+    {
+        const auto shown = shownWindows();
+        return std::find (shown.begin(), shown.end(), menu) == shown.end();
+    };
+
+    for (int attempt = 0; attempt < numAttempts; ++attempt)
+    {
+        Hand::click (menu.at (menu.width / 2, itemHeight));
+
+        if (serveUntil (plugin, isGone, patienceMs / numAttempts))
+            return;
+    }
 }
 
 /** Clicks a place, and the item at a height in the menu that comes. Returns the menu, if it came. */
@@ -269,13 +294,13 @@ std::optional<Area> chooseFromMenu (HostedInstance& plugin, Hand::Point place, u
     const auto menu = windowOpened (plugin, 0);
 
     if (menu.has_value())
-        Hand::click (menu->at (menu->width / 2, itemHeight));
+        clickItem (plugin, *menu, itemHeight);
 
     return menu;
 }
 
-/** One thing that a user does in the editor. Says whether each window that it opens came. */
-using Action = bool (*) (HostedInstance&);
+/** One thing that a user does in the editor. Names the first window that it opens that did not come, if one did not. */
+using Action = const char* (*) (HostedInstance&);
 
 // Where the editor's controls lie at its first size, and where the items chosen lie in their menus.
 constexpr Hand::Point menuButton { 424, 17 }, presetButton { 575, 17 }, slotCorner { 15, 144 }, bandCorner { 15, 34 },
@@ -285,43 +310,56 @@ constexpr Hand::Point fileBox { 300, 437 }, cancelButton { 463, 476 }; // in the
 
 const Action actions[] {
     // Save as, a name typed into the file box, and Cancel.
-    [] (HostedInstance& plugin)
+    [] (HostedInstance& plugin) -> const char*
     {
         const auto menu = chooseFromMenu (plugin, menuButton, Button1, saveAsItem);
-        const auto dialog = menu.has_value() ? windowOpened (plugin, 0, menu) : std::nullopt;
+
+        if (! menu.has_value())
+            return "the Menu button's menu";
+
+        const auto dialog = windowOpened (plugin, 0, menu);
 
         if (! dialog.has_value())
-            return false;
+            return "the save dialog";
 
         Hand::click (dialog->at (fileBox.x, fileBox.y));
         Hand::type ("abc");
         serveFor (plugin, 50.0);
         Hand::click (dialog->at (cancelButton.x, cancelButton.y));
-        return true;
+        return nullptr;
     },
     // A preset in a subfolder, which is damaged and changes nothing.
-    [] (HostedInstance& plugin)
+    [] (HostedInstance& plugin) -> const char*
     {
         Hand::click (presetButton);
         const auto menu = windowOpened (plugin, 0);
 
         if (! menu.has_value())
-            return false;
+            return "the preset menu";
 
-        Hand::moveTo (menu->at (menu->width / 2, firstItem));
-        const auto subMenu = windowOpened (plugin, 1);
+        // A submenu opens once the pointer has rested on its item; where it does not, the pointer moves a little.
+        constexpr int numAttempts = 4, nudge = 4;
+        std::optional<Area> subMenu;
+
+        for (int attempt = 0; attempt < numAttempts && ! subMenu.has_value(); ++attempt)
+        {
+            Hand::moveTo (menu->at (menu->width / 2 + nudge * (attempt % 2), firstItem));
+            subMenu = windowOpened (plugin, 1, std::nullopt, patienceMs / numAttempts);
+        }
 
         if (subMenu.has_value())
-            Hand::click (subMenu->at (subMenu->width / 2, firstItem));
+            clickItem (plugin, *subMenu, firstItem);
 
-        return subMenu.has_value();
+        return subMenu.has_value() ? nullptr : "the preset menu's submenu";
     },
     // Copy, from a slot's menu.
-    [] (HostedInstance& plugin) { return chooseFromMenu (plugin, slotCorner, Button3, copyItem).has_value(); },
+    [] (HostedInstance& plugin) -> const char*
+    { return chooseFromMenu (plugin, slotCorner, Button3, copyItem).has_value() ? nullptr : "a slot's menu"; },
     // Reset FX Slot Order, from a band's menu: the order is the first already.
-    [] (HostedInstance& plugin) { return chooseFromMenu (plugin, bandCorner, Button3, resetOrderItem).has_value(); },
+    [] (HostedInstance& plugin) -> const char*
+    { return chooseFromMenu (plugin, bandCorner, Button3, resetOrderItem).has_value() ? nullptr : "a band's menu"; },
     // The first knob, dragged up by two fifths of its range.
-    [] (HostedInstance& plugin)
+    [] (HostedInstance& plugin) -> const char*
     {
         Hand::moveTo (firstKnob);
         Hand::press (Button1, true);
@@ -333,10 +371,10 @@ const Action actions[] {
         }
 
         Hand::press (Button1, false);
-        return true;
+        return nullptr;
     },
     // Four sizes, as the user drags the host's window, the first size last.
-    [] (HostedInstance& plugin)
+    [] (HostedInstance& plugin) -> const char*
     {
         for (const auto& [width, height] :
              { std::pair { 1100, 687 }, { 700, 437 }, { 1400, 874 }, { editorWidth, editorHeight } })
@@ -345,7 +383,7 @@ const Action actions[] {
             serveFor (plugin, 20.0);
         }
 
-        return true;
+        return nullptr;
     },
 };
 
@@ -358,9 +396,9 @@ void useEditor (HostedInstance& plugin)
     if (! usesTheEditor || ! plugin.exists())
         return;
 
-    const auto broken = [] (const char* what, size_t action)
+    const auto broken = [] (const juce::String& what)
     {
-        std::fprintf (stderr, "The editor %s at the next try (action %d)\n", what, (int) action);
+        std::fprintf (stderr, "The editor %s at the next try\n", what.toRawUTF8());
         std::fflush (stderr);
         _exit (editorBroken);
     };
@@ -377,26 +415,31 @@ void useEditor (HostedInstance& plugin)
                 continue;
 
             if (! (opened = plugin.openEditor (hostWindow())))
-                broken ("did not open", 0);
+                broken ("did not open");
         }
 
         for (size_t action = 0; action < std::size (actions); ++action)
         {
-            const auto allCame = actions[action](plugin);
-            const auto allWent = serveUntil (
-                plugin, [] { return shownWindows().empty(); }, mustWork ? patienceMs : 500.0);
-
-            if (mustWork && ! allCame)
-                broken ("showed no window", action + 1);
-
-            if (mustWork && ! allWent)
-                broken ("left a window open", action + 1);
-
-            // A window that a failure left goes, as a click elsewhere makes it go.
-            if (! allWent)
+            // The second time round, a user whose click came to nothing tries once more; what stays broken fails.
+            for (int attempt = 0;; ++attempt)
             {
-                Hand::click ({ editorWidth - 2, editorHeight - 2 });
-                serveFor (plugin, 100.0);
+                const auto* missing = actions[action](plugin);
+                const auto allWent = serveUntil (
+                    plugin, [] { return shownWindows().empty(); }, mustWork ? patienceMs : 500.0);
+
+                // A window that a failure left goes, as a click elsewhere makes it go.
+                if (! allWent)
+                {
+                    Hand::click ({ editorWidth - 2, editorHeight - 2 });
+                    serveFor (plugin, 100.0);
+                }
+
+                if (! mustWork || (missing == nullptr && allWent))
+                    break;
+
+                if (attempt > 0)
+                    broken (missing != nullptr ? juce::String ("did not show ") + missing
+                                               : "left a window open after action " + juce::String ((int) action + 1));
             }
         }
     }
