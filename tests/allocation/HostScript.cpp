@@ -182,7 +182,7 @@ struct Area
     }
 };
 
-/** The windows that the editor shows beside the host's: its menus and dialogs, oldest first. */
+/** The windows that the editor shows beside the host's: its menus and dialogs, the topmost last. */
 std::vector<Area> shownWindows()
 {
     const AllocationSeam::HostCode host;
