@@ -386,3 +386,16 @@ kestrune_patch_juce(juce_gui_basics windows/juce_ResizableWindow.h
     [[                          int newMaximumHeight) noexcept;]] [[                          int newMaximumHeight);]])
 kestrune_patch_juce(juce_gui_basics windows/juce_ResizableWindow.cpp
     [[                                       int newMaximumHeight) noexcept]] [[                                       int newMaximumHeight)]])
+
+# The picture of a folder, which a file dialog draws from its SVG as it first shows one, is owned while its parts are
+# read.
+kestrune_patch_juce(juce_gui_basics drawables/juce_SVGParser.cpp
+    [[        auto drawable = new DrawableComposite();]]
+    [[        auto owner = std::make_unique<DrawableComposite>();
+        auto* drawable = owner.get();]]
+    [[        drawable->resetBoundingBoxToContentArea();
+
+        return drawable;]]
+    [[        drawable->resetBoundingBoxToContentArea();
+
+        return owner.release();]])
