@@ -348,14 +348,30 @@ kestrune_patch_juce(juce_gui_basics menus/juce_PopupMenu.cpp
     [[    if (items.size() > 0 && ! items.getLast().isSeparator)]]
     [[    if (items.size() > 0 && ! items.getReference (items.size() - 1).isSeparator)]])
 
-# The file that a file browser would choose is made from the name typed, at every keystroke in a save dialog.
+# The file that a file browser would choose is made from the name typed, at every keystroke in a save dialog. And a
+# browser whose making fails after its thread has started deletes its members in the order of its destructor: its list
+# and the list's rows leave the thread before the thread goes, where they would otherwise call it once it is gone.
 kestrune_patch_juce(juce_gui_basics filebrowser/juce_FileBrowserComponent.h
     [[File getSelectedFile (int index) const noexcept;]] [[File getSelectedFile (int index) const;]]
-    [[File getHighlightedFile() const noexcept;]] [[File getHighlightedFile() const;]])
+    [[File getHighlightedFile() const noexcept;]] [[File getHighlightedFile() const;]]
+    [[    std::unique_ptr<DirectoryContentsList> fileList;]]
+    [[    TimeSliceThread thread;
+    std::unique_ptr<DirectoryContentsList> fileList;]]
+    [[    std::unique_ptr<Button> goUpButton;
+    TimeSliceThread thread;]]
+    [[    std::unique_ptr<Button> goUpButton;]])
 kestrune_patch_juce(juce_gui_basics filebrowser/juce_FileBrowserComponent.cpp
     [[File FileBrowserComponent::getSelectedFile (int index) const noexcept]]
     [[File FileBrowserComponent::getSelectedFile (int index) const]]
-    [[File FileBrowserComponent::getHighlightedFile() const noexcept]] [[File FileBrowserComponent::getHighlightedFile() const]])
+    [[File FileBrowserComponent::getHighlightedFile() const noexcept]] [[File FileBrowserComponent::getHighlightedFile() const]]
+    [[   : FileFilter ({}),
+     fileFilter (fileFilter_),]]
+    [[   : FileFilter ({}),
+     thread ("JUCE FileBrowser"),
+     fileFilter (fileFilter_),]]
+    [[     fileLabel ("f", TRANS ("file:")),
+     thread ("JUCE FileBrowser"),]]
+    [[     fileLabel ("f", TRANS ("file:")),]])
 
 # A component that becomes modal owns the callback that it is given until the manager holds it, and the manager owns
 # its new entry until the entry is in its stack: where either finds no memory, nothing is left behind.
