@@ -403,8 +403,8 @@ kestrune_patch_juce(juce_gui_basics windows/juce_ResizableWindow.h
 kestrune_patch_juce(juce_gui_basics windows/juce_ResizableWindow.cpp
     [[                                       int newMaximumHeight) noexcept]] [[                                       int newMaximumHeight)]])
 
-# The picture of a folder, which a file dialog draws from its SVG as it first shows one, is owned while its parts are
-# read.
+# The picture of a folder, which a file dialog draws from its SVG as it first shows one, its groups and its shapes are
+# each owned while their parts are read, and until their group holds them.
 kestrune_patch_juce(juce_gui_basics drawables/juce_SVGParser.cpp
     [[        auto drawable = new DrawableComposite();]]
     [[        auto owner = std::make_unique<DrawableComposite>();
@@ -414,4 +414,32 @@ kestrune_patch_juce(juce_gui_basics drawables/juce_SVGParser.cpp
         return drawable;]]
     [[        drawable->resetBoundingBoxToContentArea();
 
-        return owner.release();]])
+        return owner.release();]]
+    [[        auto* drawable = new DrawableComposite();
+        setCommonAttributes (*drawable, xml);
+        parseSubElements (xml, *drawable);
+
+        drawable->resetContentAreaAndBoundingBoxToFitChildren();
+        return drawable;]]
+    [[        auto owner = std::make_unique<DrawableComposite>();
+        auto* drawable = owner.get();
+        setCommonAttributes (*drawable, xml);
+        parseSubElements (xml, *drawable);
+
+        drawable->resetContentAreaAndBoundingBoxToFitChildren();
+        return owner.release();]]
+    [[        auto dp = new DrawablePath();]]
+    [[        auto owner = std::make_unique<DrawablePath>();
+        auto* dp = owner.get();]]
+    [[        return dp;]]
+    [[        return owner.release();]]
+    [[            if (auto* drawable = parseSubElement (child))
+            {
+                parentDrawable.addChildComponent (drawable);
+]]
+    [[            if (std::unique_ptr<Drawable> owner { parseSubElement (child) })
+            {
+                auto* drawable = owner.get();
+                parentDrawable.addChildComponent (drawable);
+                owner.release();
+]])
