@@ -174,6 +174,23 @@ kestrune_patch_juce(juce_events broadcasters/juce_ChangeBroadcaster.h
 kestrune_patch_juce(juce_events broadcasters/juce_ChangeBroadcaster.cpp
     [[ChangeBroadcaster::ChangeBroadcaster() noexcept]] [[ChangeBroadcaster::ChangeBroadcaster()]])
 
+# A message that finds no room in the queue is refused (JuceAtRest.cmake), and the update that an AsyncUpdater posts
+# is then lost for good. The modal manager's is the one that calls a closed menu's or dialog's callback and frees its
+# window: lost, it would leave a menu on the screen, or the editor blocked for good behind a file dialog's blocker. The
+# queue keeps room for more messages than ever wait at once and does not give it back as it empties, so that a post
+# needs no memory.
+kestrune_patch_juce(juce_events native/juce_linux_Messaging.cpp
+    [[    InternalMessageQueue()
+    {]]
+    [[    InternalMessageQueue()
+    {
+        queue.ensureStorageAllocated (numMessagesRoomIsKeptFor);
+]]
+
+    [[    ReferenceCountedArray <MessageManager::MessageBase> queue;]]
+    [[    static constexpr int numMessagesRoomIsKeptFor = 1024;
+    Array<MessageManager::MessageBase::Ptr, DummyCriticalSection, numMessagesRoomIsKeptFor> queue;]])
+
 # The XML parser, which reads the system's font configuration as the first typeface is made, holds the element that
 # it reads, each attribute and each text, until they are linked in: where the rest finds no memory, they go with the
 # exception.

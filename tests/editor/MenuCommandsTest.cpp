@@ -1,6 +1,7 @@
 #include "core/state/XmlStorage.h"
 #include "tests/editor/EditorRig.h"
 #include "tests/plugin/HangWatch.h"
+#include "tests/support/AllocationCount.h"
 #include "tests/support/Utf16.h"
 
 #include <gtest/gtest.h>
@@ -532,5 +533,26 @@ TEST_F (PresetSaving, AFailedWriteSaysSoAndLeavesEverythingAsItWas)
         EXPECT_EQ (rig.shownPresetName(), "Renamed");
         EXPECT_EQ (processor.getCurrentPresetFile(), file);
     }
+}
+
+//==============================================================================
+/** Notes the update that it asked for. */
+struct NotingUpdater : juce::AsyncUpdater
+{
+    void handleAsyncUpdate() override { handled = true; }
+    bool handled = false;
+};
+
+TEST (Messages, AnUpdateAskedForWhileMemoryRunsOutStillComes)
+{
+    // Between two of a host's events the queue is empty, as a closed dialog finds it when it asks for its callback.
+    std::array<NotingUpdater, 8> updaters;
+    deliverPendingMessages();
+
+    for (auto& updater : updaters)
+        failAllocationAfter (0, [&] { updater.triggerAsyncUpdate(); });
+
+    for (auto& updater : updaters)
+        EXPECT_TRUE (pumpUntil ([&] { return updater.handled; }, 1000));
 }
 } // namespace
