@@ -289,6 +289,32 @@ kestrune_patch_juce(juce_gui_basics components/juce_Component.cpp
         }
         catch (const std::bad_alloc&) {}]])
 
+# A component that is hidden gives away the focus, whose loss a text box tells with a message that it makes. Where that
+# finds no memory the news is dropped and the component is hidden all the same: its window goes, and a dialog that
+# the user closed ends its modal state, where the editor would otherwise stay blocked behind a window that takes no
+# click.
+kestrune_patch_juce(juce_gui_basics components/juce_Component.cpp
+    [[            if (hasKeyboardFocus (true))
+            {
+                if (parentComponent != nullptr)
+                    parentComponent->grabKeyboardFocus();
+
+                // ensure that keyboard focus is given away if it wasn't taken by parent
+                giveAwayKeyboardFocus();
+            }]]
+    [[            try
+            {
+                if (hasKeyboardFocus (true))
+                {
+                    if (parentComponent != nullptr)
+                        parentComponent->grabKeyboardFocus();
+
+                    // ensure that keyboard focus is given away if it wasn't taken by parent
+                    giveAwayKeyboardFocus();
+                }
+            }
+            catch (const std::bad_alloc&) {}]])
+
 # Whether a modal component blocks a button is asked of a manager that the first question makes.
 kestrune_patch_juce(juce_gui_basics components/juce_Component.h
     [[bool isCurrentlyModal (bool onlyConsiderForemostModalComponent = true) const noexcept;]]
@@ -389,6 +415,26 @@ kestrune_patch_juce(juce_gui_basics filebrowser/juce_FileBrowserComponent.cpp
     [[     fileLabel ("f", TRANS ("file:")),
      thread ("JUCE FileBrowser"),]]
     [[     fileLabel ("f", TRANS ("file:")),]])
+
+# A text box that goes lets its value's source go by referring it to a new one, which may find no memory: the value's
+# own destructor lets the source go as well. And its text's holder stops listening to the value, not to the value
+# brought up to date with the text first.
+kestrune_patch_juce(juce_gui_basics widgets/juce_TextEditor.cpp
+    [[    ~TextHolderComponent() override
+    {
+        owner.getTextValue().removeListener (this);]]
+    [[    ~TextHolderComponent() override
+    {
+        owner.textValue.removeListener (this);]]
+
+    [[    textValue.referTo (Value());
+]]
+    [[    try
+    {
+        textValue.referTo (Value());
+    }
+    catch (const std::bad_alloc&) {}
+]])
 
 # A component that becomes modal owns the callback that it is given until the manager holds it, and the manager owns
 # its new entry until the entry is in its stack: where either finds no memory, nothing is left behind.

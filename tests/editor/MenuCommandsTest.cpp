@@ -493,6 +493,38 @@ TEST_F (PresetSaving, AsksBeforeTheAppendedExtensionOverwritesAFile)
     }
 }
 
+TEST_F (PresetSaving, ADialogCancelledWhileMemoryRunsOutGoesOrStaysWhole)
+{
+    for (int granted = 0, failed = 1; failed; ++granted)
+    {
+        rig.mainMenu ("Save as...");
+        auto& fileBox = *findAll<juce::TextEditor> (Modal::front()).at (0);
+        fileBox.grabKeyboardFocus();
+        ASSERT_TRUE (pumpUntil ([&] { return fileBox.hasKeyboardFocus (false); }, 2000));
+
+        auto& cancel = find<juce::Button> (Modal::front(), "Cancel");
+        failed = failOperatorNewAfter (granted,
+                                       [&]
+                                       {
+                                           try
+                                           {
+                                               Mouse::click (cancel);
+                                           }
+                                           catch (const std::bad_alloc&)
+                                           {
+                                           }
+                                       });
+        rig.rest();
+
+        // A click that came to nothing is made again.
+        if (Modal::isOpen())
+            Modal::press ("Cancel");
+
+        rig.rest();
+        ASSERT_FALSE (Modal::isOpen()) << "allocation " << granted;
+    }
+}
+
 /** Cuts every write short, as a full disk does. */
 class FullDisk
 {
@@ -554,5 +586,16 @@ TEST (Messages, AnUpdateAskedForWhileMemoryRunsOutStillComes)
 
     for (auto& updater : updaters)
         EXPECT_TRUE (pumpUntil ([&] { return updater.handled; }, 1000));
+}
+
+TEST (SaveDialog, ItsFileBoxGoesWhereMemoryRunsOutAsItIsDeleted)
+{
+    for (int granted = 0, failed = 1; failed; ++granted)
+    {
+        auto fileBox = std::make_unique<juce::TextEditor>();
+        fileBox->setText ("abc");
+        failed = failOperatorNewAfter (granted, [&] { fileBox.reset(); });
+        EXPECT_EQ (fileBox, nullptr);
+    }
 }
 } // namespace

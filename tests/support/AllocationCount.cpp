@@ -14,15 +14,16 @@ thread_local int numAllocations = 0;
 thread_local int numStillGranted = -1; // below 0 while no failure is due
 thread_local bool hasFailed = false;
 thread_local bool isInsideOperatorNew = false;
+thread_local bool failsOnlyOperatorNew = false;
 
 /** Counts one allocation, and says whether it is granted. Touches only this thread's counts, and runs where
     ThreadSanitizer has yet to start (see mmap below).
 */
-__attribute__ ((no_sanitize ("thread"))) bool grant() noexcept
+__attribute__ ((no_sanitize ("thread"))) bool grant (bool byOperatorNew = false) noexcept
 {
     ++numAllocations;
 
-    if (numStillGranted < 0 || numStillGranted-- > 0)
+    if (numStillGranted < 0 || (failsOnlyOperatorNew && ! byOperatorNew) || numStillGranted-- > 0)
         return true;
 
     hasFailed = true;
@@ -31,7 +32,7 @@ __attribute__ ((no_sanitize ("thread"))) bool grant() noexcept
 
 void* allocate (std::size_t size)
 {
-    if (! grant())
+    if (! grant (true))
         throw std::bad_alloc();
 
     isInsideOperatorNew = true;
@@ -152,4 +153,12 @@ bool failAllocationAfter (int numToGrant, const std::function<void()>& function)
     function();
     numStillGranted = -1;
     return std::exchange (hasFailed, false);
+}
+
+bool failOperatorNewAfter (int numToGrant, const std::function<void()>& function)
+{
+    failsOnlyOperatorNew = true;
+    const auto failed = failAllocationAfter (numToGrant, function);
+    failsOnlyOperatorNew = false;
+    return failed;
 }

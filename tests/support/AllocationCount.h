@@ -11,3 +11,8 @@ int countAllocations (const std::function<void()>&);
     and lets every allocation succeed again afterwards.
 */
 bool failAllocationAfter (int numToGrant, const std::function<void()>&);
+
+/** The same for operator new alone, with which our code and JUCE's make their objects: the display's own library,
+    which cannot survive a failure of its malloc, never meets the failure.
+*/
+bool failOperatorNewAfter (int numToGrant, const std::function<void()>&);
