@@ -797,16 +797,13 @@ TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
     HostScript::opensTheEditor = shard.group == Group::editing;
     HostScript::usesTheEditor = shard.group == Group::operating;
 
-    // The trials that work the editor each have a display, and a preset folder whose one preset, in a subfolder,
-    // is damaged: choosing it changes nothing.
+    // The trials that work the editor each have a display of their own.
     std::optional<PrivateDisplays> displays;
 
     if (HostScript::usesTheEditor)
     {
         displays.emplace (numAtOnce);
         setenv ("DISPLAY", displays->name (0), 1);
-        const auto preset = folder.getChildFile ("Documents/Vornkel/Kestrune/Sub/Other.vnpreset");
-        ASSERT_TRUE (preset.create() && preset.replaceWithText ("not a preset"));
     }
 
     const auto onlyTheModuleFails = failsOnlyTheModule (shard.group);
@@ -815,12 +812,34 @@ TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
     ASSERT_TRUE (stateMade.has_value() && stateMade->state.getSize() > 0);
     const auto stateToLoad = stateMade->state;
 
-    const auto census = run ("census", [&] (const juce::File& result) { runTrial (vst3, {}, stateToLoad, result); });
+    // In the process that runs the script. Where it works the editor, its home folder is its own: the editor keeps its
+    // size there for the next one that opens, which a failure may leave at any size. The preset folder's one preset,
+    // in a subfolder, is damaged: choosing it changes nothing.
+    const auto runScript = [&] (const juce::String& run, Failure failure, const juce::File& result)
+    {
+        if (displays.has_value())
+        {
+            const auto home = file (run + ".home");
+            const auto preset = home.getChildFile ("Documents/Vornkel/Kestrune/Sub/Other.vnpreset");
+
+            if (! (preset.create() && preset.replaceWithText ("not a preset")))
+            {
+                std::fprintf (stderr, "No home folder could be made\n");
+                _exit (1);
+            }
+
+            setenv ("HOME", home.getFullPathName().toRawUTF8(), 1);
+        }
+
+        runTrial (vst3, failure, stateToLoad, result);
+    };
+
+    const auto census = run ("census", [&] (const juce::File& result) { runScript ("census", {}, result); });
     ASSERT_TRUE (census.has_value());
     ASSERT_TRUE (isFinite (census->left) && isFinite (census->right));
 
     // Without a failure the script plays the same each time, so that any difference that a trial makes is its own.
-    const auto again = run ("again", [&] (const juce::File& result) { runTrial (vst3, {}, stateToLoad, result); });
+    const auto again = run ("again", [&] (const juce::File& result) { runScript ("again", {}, result); });
     ASSERT_TRUE (again.has_value());
     ASSERT_TRUE (soundsTheSame (*census, *again) && census->state == again->state)
         << "the script without a failure " << describeDifference (*again, *census) << " the second time";
@@ -967,15 +986,16 @@ TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
             laneInUse[lane] = true;
             running.emplace_back (
                 number, result,
-                std::make_unique<Child> (file ("trial" + juce::String (number) + ".errors"),
-                                         [&]
-                                         {
-                                             if (displays.has_value())
-                                                 setenv ("DISPLAY", displays->name (lane), 1);
+                std::make_unique<Child> (
+                    file ("trial" + juce::String (number) + ".errors"),
+                    [&]
+                    {
+                        if (displays.has_value())
+                            setenv ("DISPLAY", displays->name (lane), 1);
 
-                                             const auto step = census->requests[(size_t) number - 1].step;
-                                             runTrial (vst3, { number, step, onlyTheModuleFails }, stateToLoad, result);
-                                         }),
+                        const auto step = census->requests[(size_t) number - 1].step;
+                        runScript ("trial" + juce::String (number), { number, step, onlyTheModuleFails }, result);
+                    }),
                 lane);
         }
 
@@ -987,6 +1007,7 @@ TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
             {
                 check (number, *ending, result);
                 result.deleteFile();
+                file ("trial" + juce::String (number) + ".home").deleteRecursively();
                 laneInUse[lane] = false;
                 entry = running.erase (entry);
             }
