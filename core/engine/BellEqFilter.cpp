@@ -9,26 +9,33 @@ void BellEqFilter::setSampleRate (float sampleRate) noexcept
 {
     inverseRate = 1.0f / sampleRate;
     frequency.setSampleRate (sampleRate);
-    coefficientsDirty = true;
+    controls.announceChange();
 }
 
 void BellEqFilter::setGain (float decibels) noexcept
 {
-    gainQuarter = decibels / 40.0f;
-    coefficientsDirty = true;
+    controls.set (Control::gainQuarter, decibels / 40.0f);
 }
 
 void BellEqFilter::setFrequency (float centreHz) noexcept
 {
     frequency.setTargetValue (centreHz);
-    coefficientsDirty = true;
+    controls.announceChange();
 }
 
 BellEqFilter::Section& BellEqFilter::advance() noexcept
 {
-    if (coefficientsDirty.exchange (false) || frequency.isSmoothing())
+    auto isChanging = frequency.isSmoothing();
+    controls.deriveIfChanged (
+        [&] (const auto& control)
+        {
+            amplitude = (float) std::pow (10.0, (double) control[Control::gainQuarter]);
+            isChanging = true;
+        });
+
+    if (isChanging)
     {
-        const auto A = (float) std::pow (10.0, (double) gainQuarter);
+        const auto A = amplitude;
         const auto k = 1.0f / (q * A);
         const auto g = tanApprox (juce::MathConstants<float>::pi * frequency.getNextValue() * inverseRate);
 

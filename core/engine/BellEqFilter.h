@@ -1,10 +1,8 @@
 #pragma once
 
 #include "effects/dsp/Approximations.h"
-#include "effects/dsp/ControlValue.h"
+#include "effects/dsp/ControlSet.h"
 #include "effects/dsp/Ramp.h"
-
-#include <atomic>
 
 /** A stereo peaking filter in state-variable form. The gain changes at once; the centre follows a ramp. */
 class BellEqFilter
@@ -39,10 +37,15 @@ public:
     Section& advance() noexcept;
 
 private:
+    enum class Control
+    {
+        gainQuarter // the gain in decibels over 40
+    };
+
     const float q;
     float inverseRate = 0.0f;
-    ControlValue<float> gainQuarter { 0.0f }; // stored before coefficientsDirty is raised
+    ControlSet<Control, 1> controls { { 0.0f } }; // a change of the centre or the rate is announced there too
+    float amplitude = 1.0f;
     Ramp frequency;
-    std::atomic<bool> coefficientsDirty { true };
     Section section;
 };
