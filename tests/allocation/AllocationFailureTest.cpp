@@ -894,11 +894,16 @@ TEST_P (AllocationFailure, LeavesAnInstanceThatSoundsLikeAFreshOne)
         mine = ofThePart;
     }
 
-    // To repeat one trial: KESTRUNE_ALLOCATION_TRIAL=number.
+    // To repeat one trial, in the first shard of its group: KESTRUNE_ALLOCATION_TRIAL=number. As the census may
+    // number the requests a little differently each time, it is tried whatever the census found there.
     if (const auto* only = std::getenv ("KESTRUNE_ALLOCATION_TRIAL"))
-        mine.erase (
-            std::remove_if (mine.begin(), mine.end(), [only] (long number) { return number != std::atol (only); }),
-            mine.end());
+    {
+        const auto number = std::atol (only);
+        mine.clear();
+
+        if (shard.index == 0 && number >= 1 && number <= numRequests)
+            mine.push_back (number);
+    }
 
     int numFailures = 0, numShifted = 0, numUnmet = 0, numLeaksUnchecked = 0, numAsCensus = 0, numAsFresh = 0;
     const auto startTime = juce::Time::getMillisecondCounterHiRes();

@@ -268,19 +268,21 @@ std::optional<Area> windowOpened (HostedInstance& plugin, size_t numBefore, std:
     return opened;
 }
 
-/** Clicks an item of a menu, and again while the menu stays, as a user whose click was lost would. */
-void clickItem (HostedInstance& plugin, const Area& menu, int itemHeight)
+/** Clicks what closes a window, a menu's item or a dialog's button, and again while the window stays, as a user whose
+    click was lost would.
+*/
+void clickToClose (HostedInstance& plugin, const Area& window, Hand::Point place)
 {
     constexpr int numAttempts = 3;
     const auto isGone = [&]
     {
         const auto shown = shownWindows();
-        return std::find (shown.begin(), shown.end(), menu) == shown.end();
+        return std::find (shown.begin(), shown.end(), window) == shown.end();
     };
 
     for (int attempt = 0; attempt < numAttempts; ++attempt)
     {
-        Hand::click (menu.at (menu.width / 2, itemHeight));
+        Hand::click (window.at (place.x, place.y));
 
         if (serveUntil (plugin, isGone, patienceMs / numAttempts))
             return;
@@ -294,7 +296,7 @@ std::optional<Area> chooseFromMenu (HostedInstance& plugin, Hand::Point place, u
     const auto menu = windowOpened (plugin, 0);
 
     if (menu.has_value())
-        clickItem (plugin, *menu, itemHeight);
+        clickToClose (plugin, *menu, { menu->width / 2, itemHeight });
 
     return menu;
 }
@@ -325,7 +327,7 @@ const Action actions[] {
         Hand::click (dialog->at (fileBox.x, fileBox.y));
         Hand::type ("abc");
         serveFor (plugin, 50.0);
-        Hand::click (dialog->at (cancelButton.x, cancelButton.y));
+        clickToClose (plugin, *dialog, cancelButton);
         return nullptr;
     },
     // A preset in a subfolder, which is damaged and changes nothing.
@@ -348,7 +350,7 @@ const Action actions[] {
         }
 
         if (subMenu.has_value())
-            clickItem (plugin, *subMenu, firstItem);
+            clickToClose (plugin, *subMenu, { subMenu->width / 2, firstItem });
 
         return subMenu.has_value() ? nullptr : "the preset menu's submenu";
     },
