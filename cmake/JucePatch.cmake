@@ -33,3 +33,24 @@ function(kestrune_patch_juce module file)
 
     file(CONFIGURE OUTPUT "${KESTRUNE_PATCHED_JUCE}/${module}/${file}" CONTENT "@source@" @ONLY)
 endfunction()
+
+# Gives back JUCE's own text to every file that an earlier configuration patched and this one no longer does, so that
+# a build folder never keeps a change that was dropped. Called once every patch has been made.
+function(kestrune_restore_unpatched_juce)
+    get_property(patched GLOBAL PROPERTY KESTRUNE_PATCHED_FILES)
+    set(record "${KESTRUNE_PATCHED_JUCE}/patched-files.txt")
+
+    if(EXISTS "${record}")
+        file(STRINGS "${record}" patched_before)
+
+        foreach(dropped IN LISTS patched_before)
+            if(NOT dropped IN_LIST patched)
+                file(READ "${JUCE_MODULES_DIR}/${dropped}" source)
+                file(CONFIGURE OUTPUT "${KESTRUNE_PATCHED_JUCE}/${dropped}" CONTENT "@source@" @ONLY)
+            endif()
+        endforeach()
+    endif()
+
+    list(JOIN patched "\n" lines)
+    file(WRITE "${record}" "${lines}\n")
+endfunction()
