@@ -331,7 +331,8 @@ kestrune_patch_juce(juce_gui_basics components/juce_Component.cpp
     [[Component* JUCE_CALLTYPE Component::getCurrentlyModalComponent (int index) noexcept]]
     [[Component* JUCE_CALLTYPE Component::getCurrentlyModalComponent (int index)]])
 
-# A slider's text box is owned while its colours are set.
+# A slider's text box is owned while its colours are set, and a file browser's button that goes up a folder while its
+# arrow is drawn.
 kestrune_patch_juce(juce_gui_basics lookandfeel/juce_LookAndFeel_V2.cpp
     [[    auto l = new SliderLabelComp();]] [[    std::unique_ptr<Label> l (new SliderLabelComp());]]
     [[    l->setColour (TextEditor::highlightColourId, slider.findColour (Slider::textBoxHighlightColourId));
@@ -350,7 +351,15 @@ kestrune_patch_juce(juce_gui_basics lookandfeel/juce_LookAndFeel_V4.cpp
     [[        l->setColour (Label::textColourId, Colours::black.withAlpha (0.7f));
     }
 
-    return l.release();]])
+    return l.release();]]
+    [[    auto* goUpButton = new DrawableButton ("up", DrawableButton::ImageOnButtonBackground);]]
+    [[    auto goUpButton = std::make_unique<DrawableButton> ("up", DrawableButton::ImageOnButtonBackground);]]
+    [[    goUpButton->setImages (&arrowImage);
+
+    return goUpButton;]]
+    [[    goUpButton->setImages (&arrowImage);
+
+    return goUpButton.release();]])
 
 # A menu's window registers itself with the desktop, as a listener of every mouse event and among the menus shown,
 # before it makes its items. Where it fails after that, the half-made window leaves both again as it goes: the next
@@ -418,8 +427,53 @@ kestrune_patch_juce(juce_gui_basics filebrowser/juce_FileBrowserComponent.cpp
 
 # A text box that goes lets its value's source go by referring it to a new one, which may find no memory: the value's
 # own destructor lets the source go as well. And its text's holder stops listening to the value, not to the value
-# brought up to date with the text first.
+# brought up to date with the text first. A text box whose making fails lets its holder go while the value still
+# lives, as its destructor does (the value is its last member, and goes first), and owns the holder until its view
+# does.
 kestrune_patch_juce(juce_gui_basics widgets/juce_TextEditor.cpp
+    [[    setMouseCursor (MouseCursor::IBeamCursor);
+
+    viewport.reset (new TextEditorViewport (*this));
+    addAndMakeVisible (viewport.get());
+    viewport->setViewedComponent (textHolder = new TextHolderComponent (*this));
+    viewport->setWantsKeyboardFocus (false);
+    viewport->setScrollBarsShown (false, false);
+
+    setWantsKeyboardFocus (true);
+    recreateCaret();]]
+    [[    try
+    {
+        setMouseCursor (MouseCursor::IBeamCursor);
+
+        viewport.reset (new TextEditorViewport (*this));
+        addAndMakeVisible (viewport.get());
+        std::unique_ptr<TextHolderComponent> holder (new TextHolderComponent (*this));
+
+        try
+        {
+            viewport->setViewedComponent (holder.get());
+        }
+        catch (...)
+        {
+            if (viewport->getViewedComponent() == holder.get())
+                holder.release();
+
+            throw;
+        }
+
+        textHolder = holder.release();
+        viewport->setWantsKeyboardFocus (false);
+        viewport->setScrollBarsShown (false, false);
+
+        setWantsKeyboardFocus (true);
+        recreateCaret();
+    }
+    catch (...)
+    {
+        viewport.reset();
+        throw;
+    }]]
+
     [[    ~TextHolderComponent() override
     {
         owner.getTextValue().removeListener (this);]]

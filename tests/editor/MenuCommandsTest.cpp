@@ -598,4 +598,31 @@ TEST (SaveDialog, ItsFileBoxGoesWhereMemoryRunsOutAsItIsDeleted)
         EXPECT_EQ (fileBox, nullptr);
     }
 }
+
+/** Makes what the function makes, with each of its allocations by operator new failing in turn. Only the sanitizers'
+    checks, at the end, can see what a failure left behind.
+*/
+void makeWithEachFailure (const std::function<void()>& make)
+{
+    for (int granted = 0, failed = 1; failed; ++granted)
+        failed = failOperatorNewAfter (granted,
+                                       [&]
+                                       {
+                                           try
+                                           {
+                                               make();
+                                           }
+                                           catch (const std::bad_alloc&)
+                                           {
+                                           }
+                                       });
+}
+
+TEST (SaveDialog, ItsFileBoxAndItsButtonToGoUpAreMadeWholeOrLeaveNothing)
+{
+    makeWithEachFailure ([] { const juce::TextEditor fileBox; });
+
+    juce::LookAndFeel_V4 look;
+    makeWithEachFailure ([&] { std::unique_ptr<juce::Button> (look.createFileBrowserGoUpButton()); });
+}
 } // namespace
