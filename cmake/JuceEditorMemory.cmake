@@ -331,6 +331,29 @@ kestrune_patch_juce(juce_gui_basics components/juce_Component.cpp
     [[Component* JUCE_CALLTYPE Component::getCurrentlyModalComponent (int index) noexcept]]
     [[Component* JUCE_CALLTYPE Component::getCurrentlyModalComponent (int index)]])
 
+# A list's new row is owned until its list holds it, and a view owns the component that it is to delete as soon as it is
+# given it, also where taking it finds no memory.
+kestrune_patch_juce(juce_gui_basics widgets/juce_ListBox.cpp
+    [[                rows.emplace_back (new RowComponent (owner));]]
+    [[                rows.push_back (std::make_unique<RowComponent> (owner));]])
+kestrune_patch_juce(juce_gui_basics layout/juce_Viewport.cpp
+    [[        deleteOrRemoveContentComp();
+        contentComp = newViewedComponent;]]
+    [[        deleteOrRemoveContentComp();
+
+        try
+        {
+            contentComp = newViewedComponent;
+        }
+        catch (...)
+        {
+            if (deleteComponentWhenNoLongerNeeded)
+                delete newViewedComponent;
+
+            throw;
+        }
+]])
+
 # A slider's text box is owned while its colours are set, and a file browser's button that goes up a folder while its
 # arrow is drawn.
 kestrune_patch_juce(juce_gui_basics lookandfeel/juce_LookAndFeel_V2.cpp
@@ -428,8 +451,7 @@ kestrune_patch_juce(juce_gui_basics filebrowser/juce_FileBrowserComponent.cpp
 # A text box that goes lets its value's source go by referring it to a new one, which may find no memory: the value's
 # own destructor lets the source go as well. And its text's holder stops listening to the value, not to the value
 # brought up to date with the text first. A text box whose making fails lets its holder go while the value still
-# lives, as its destructor does (the value is its last member, and goes first), and owns the holder until its view
-# does.
+# lives, as its destructor does: the value is its last member, and goes first.
 kestrune_patch_juce(juce_gui_basics widgets/juce_TextEditor.cpp
     [[    setMouseCursor (MouseCursor::IBeamCursor);
 
@@ -447,21 +469,7 @@ kestrune_patch_juce(juce_gui_basics widgets/juce_TextEditor.cpp
 
         viewport.reset (new TextEditorViewport (*this));
         addAndMakeVisible (viewport.get());
-        std::unique_ptr<TextHolderComponent> holder (new TextHolderComponent (*this));
-
-        try
-        {
-            viewport->setViewedComponent (holder.get());
-        }
-        catch (...)
-        {
-            if (viewport->getViewedComponent() == holder.get())
-                holder.release();
-
-            throw;
-        }
-
-        textHolder = holder.release();
+        viewport->setViewedComponent (textHolder = new TextHolderComponent (*this));
         viewport->setWantsKeyboardFocus (false);
         viewport->setScrollBarsShown (false, false);
 

@@ -618,11 +618,26 @@ void makeWithEachFailure (const std::function<void()>& make)
                                        });
 }
 
-TEST (SaveDialog, ItsFileBoxAndItsButtonToGoUpAreMadeWholeOrLeaveNothing)
+TEST (SaveDialog, ItsPartsAreMadeWholeOrLeaveNothing)
 {
     makeWithEachFailure ([] { const juce::TextEditor fileBox; });
 
     juce::LookAndFeel_V4 look;
     makeWithEachFailure ([&] { std::unique_ptr<juce::Button> (look.createFileBrowserGoUpButton()); });
+
+    makeWithEachFailure (
+        []
+        {
+            juce::ListBox list;
+            list.setBounds (0, 0, 100, 200);
+        });
+
+    using Browser = juce::FileBrowserComponent;
+    makeWithEachFailure (
+        []
+        {
+            const Browser browser (Browser::saveMode | Browser::canSelectFiles | Browser::warnAboutOverwriting,
+                                   juce::File(), nullptr, nullptr);
+        });
 }
 } // namespace
