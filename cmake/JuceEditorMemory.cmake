@@ -331,8 +331,8 @@ kestrune_patch_juce(juce_gui_basics components/juce_Component.cpp
     [[Component* JUCE_CALLTYPE Component::getCurrentlyModalComponent (int index) noexcept]]
     [[Component* JUCE_CALLTYPE Component::getCurrentlyModalComponent (int index)]])
 
-# A list's new row is owned until its list holds it, and a view owns the component that it is to delete as soon as it is
-# given it, also where taking it finds no memory.
+# A list's new row is owned until its list holds it, and a view or a window owns the component that it is to delete
+# as soon as it is given it, also where taking it finds no memory.
 kestrune_patch_juce(juce_gui_basics widgets/juce_ListBox.cpp
     [[                rows.emplace_back (new RowComponent (owner));]]
     [[                rows.push_back (std::make_unique<RowComponent> (owner));]])
@@ -353,6 +353,23 @@ kestrune_patch_juce(juce_gui_basics layout/juce_Viewport.cpp
             throw;
         }
 ]])
+kestrune_patch_juce(juce_gui_basics windows/juce_ResizableWindow.cpp
+    [[        contentComponent = newContentComponent;
+        Component::addAndMakeVisible (contentComponent);]]
+    [[        try
+        {
+            contentComponent = newContentComponent;
+        }
+        catch (...)
+        {
+            if (takeOwnership)
+                delete newContentComponent;
+
+            throw;
+        }
+
+        ownsContentComponent = takeOwnership;
+        Component::addAndMakeVisible (contentComponent);]])
 
 # A slider's text box is owned while its colours are set, and a file browser's button that goes up a folder while its
 # arrow is drawn.
