@@ -331,11 +331,27 @@ kestrune_patch_juce(juce_gui_basics components/juce_Component.cpp
     [[Component* JUCE_CALLTYPE Component::getCurrentlyModalComponent (int index) noexcept]]
     [[Component* JUCE_CALLTYPE Component::getCurrentlyModalComponent (int index)]])
 
-# A list's new row is owned until its list holds it, and a view or a window owns the component that it is to delete
+# A list's new row is owned until its list holds it, as is a file list's item while it is brought up to date, and a
+# view or a window owns the component that it is to delete
 # as soon as it is given it, also where taking it finds no memory.
 kestrune_patch_juce(juce_gui_basics widgets/juce_ListBox.cpp
     [[                rows.emplace_back (new RowComponent (owner));]]
     [[                rows.push_back (std::make_unique<RowComponent> (owner));]])
+kestrune_patch_juce(juce_gui_basics filebrowser/juce_FileListComponent.cpp
+    [[    auto comp = static_cast<ItemComponent*> (existingComponentToUpdate);
+
+    if (comp == nullptr)
+        comp = new ItemComponent (*this, directoryContentsList.getTimeSliceThread());]]
+    [[    std::unique_ptr<ItemComponent> comp (static_cast<ItemComponent*> (existingComponentToUpdate));
+
+    if (comp == nullptr)
+        comp.reset (new ItemComponent (*this, directoryContentsList.getTimeSliceThread()));]]
+    [[                  row, isSelected);
+
+    return comp;]]
+    [[                  row, isSelected);
+
+    return comp.release();]])
 kestrune_patch_juce(juce_gui_basics layout/juce_Viewport.cpp
     [[        deleteOrRemoveContentComp();
         contentComp = newViewedComponent;]]

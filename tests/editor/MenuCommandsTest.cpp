@@ -634,5 +634,13 @@ TEST (SaveDialog, ItsPartsAreMadeWholeOrLeaveNothing)
             juce::ListBox list;
             list.setBounds (0, 0, 100, 200);
         });
+
+    using Browser = juce::FileBrowserComponent;
+    makeWithEachFailure (
+        []
+        {
+            const Browser browser (Browser::saveMode | Browser::canSelectFiles | Browser::warnAboutOverwriting,
+                                   juce::File(), nullptr, nullptr);
+        });
 }
 } // namespace
